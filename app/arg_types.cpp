@@ -1,0 +1,48 @@
+#include "app/arg_types.h"
+
+#include <limits>
+
+std::string describe_unexpected(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+    case Json::value_t::string: return "string " + v.dump();
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_integer: return "integer `" + v.dump() + "`";
+    case Json::value_t::number_float: return "floating point `" + v.dump() + "`";
+    case Json::value_t::array: return "sequence";
+    case Json::value_t::object: return "map";
+    default: return "value";
+  }
+}
+
+std::optional<std::uint64_t> read_unsigned(const Json& v, std::uint64_t max, const char* expected,
+                                           std::string& error) {
+  if (v.is_number_unsigned()) {
+    auto n = v.get<std::uint64_t>();
+    if (n <= max) return n;
+  } else if (!v.is_number_integer()) {
+    error = "invalid type: " + describe_unexpected(v) + ", expected " + expected;
+    return std::nullopt;
+  }
+  error = "invalid value: " + describe_unexpected(v) + ", expected " + expected;
+  return std::nullopt;
+}
+
+std::optional<std::string> ArgReader<std::string>::read(const Json& v, std::string& error) {
+  if (v.is_string()) return v.get<std::string>();
+  error = "invalid type: " + describe_unexpected(v) + ", expected a string";
+  return std::nullopt;
+}
+
+std::optional<double> ArgReader<double>::read(const Json& v, std::string& error) {
+  if (v.is_number()) return v.get<double>();
+  error = "invalid type: " + describe_unexpected(v) + ", expected f64";
+  return std::nullopt;
+}
+
+std::optional<bool> ArgReader<bool>::read(const Json& v, std::string& error) {
+  if (v.is_boolean()) return v.get<bool>();
+  error = "invalid type: " + describe_unexpected(v) + ", expected a boolean";
+  return std::nullopt;
+}

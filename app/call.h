@@ -1,0 +1,19 @@
+#pragma once
+// One call from the page, as the window shell (or the test tool) hands it over.
+
+#include "app/arg_types.h"
+#include "app/reply.h"
+
+#include <functional>
+#include <string>
+#include <variant>
+
+// The page sends a JSON object; a raw byte payload is refused by every reader.
+using CallArgs = std::variant<Json, Bytes>;
+
+struct Call {
+  std::string name;
+  CallArgs args;
+  // Answers the call exactly once; may be called from any thread.
+  std::function<void(Reply)> respond;
+};

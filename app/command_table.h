@@ -1,0 +1,25 @@
+#pragma once
+// The program's 45 commands: name, argument keys in reading order, and how to
+// run the body. Argument types come from each body's own signature.
+
+#include "app/arg_cursor.h"
+#include "app/reply.h"
+#include "app/states.h"
+
+#include <asio/awaitable.hpp>
+
+#include <span>
+#include <string_view>
+
+struct CommandSpec {
+  std::string_view name;
+  std::span<const std::string_view> keys;
+  // Exactly one is set: synchronous commands run on the main thread.
+  Reply (*run_sync)(ManagedStates&, ArgCursor&);
+  asio::awaitable<Reply> (*run_async)(ManagedStates&, ArgCursor);
+};
+
+std::span<const CommandSpec> command_table();
+
+// Exact, byte-for-byte look-up; null for an unknown name.
+const CommandSpec* find_command(std::string_view name);

@@ -1,0 +1,120 @@
+// The command surface as the page sees it: names matched exactly, arguments
+// read in table order with the texts the interface shows.
+#include "app/command_table.h"
+#include "app/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+struct Answer {
+  bool dispatched;
+  std::optional<Reply> reply;
+};
+
+ManagedStates& states() {
+  static ManagedStates s = make_managed_states({});
+  return s;
+}
+
+Answer call(const std::string& name, CallArgs args) {
+  auto promise = std::make_shared<std::promise<Reply>>();
+  Call c{name, std::move(args), [promise](Reply r) { promise->set_value(std::move(r)); }};
+  if (!dispatch_command(states(), c)) return {false, std::nullopt};
+  auto future = promise->get_future();
+  if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return {true, std::nullopt};
+  return {true, future.get()};
+}
+
+std::string error_of(const std::string& name, const std::string& args) {
+  auto a = call(name, Json::parse(args));
+  if (!a.dispatched || !a.reply || a.reply->is_ok()) return "<no error>";
+  return a.reply->error();
+}
+
+}  // namespace
+
+TEST(CommandTable, HoldsTheFortyFiveCommandsOnce) {
+  std::set<std::string_view> names;
+  for (const auto& c : command_table()) {
+    EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    EXPECT_NE(c.run_sync == nullptr, c.run_async == nullptr) << c.name;
+  }
+  EXPECT_EQ(names.size(), 45u);
+  for (auto sync : {"list_serial_ports", "write_text_file"}) EXPECT_NE(find_command(sync)->run_sync, nullptr);
+}
+
+TEST(Dispatcher, UnknownNamesAreNotDispatched) {
+  for (std::string name : {"RTU_AUTH", "rtu_auth ", "rtu_aut", " rtu_auth", "plugin:dialog|message"}) {
+    EXPECT_FALSE(call(name, Json::object()).dispatched) << name;
+    EXPECT_EQ(unknown_command_text(name), "Command " + name + " not found");
+  }
+}
+
+struct ArgCase {
+  const char* command;
+  const char* args;
+  const char* error;
+};
+
+class ArgumentErrors : public testing::TestWithParam<ArgCase> {};
+
+TEST_P(ArgumentErrors, NameTheFirstBadKey) {
+  EXPECT_EQ(error_of(GetParam().command, GetParam().args), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArgumentErrors,
+    testing::Values(
+        ArgCase{"rtu_get_log", R"({"host":"h","token":"t","from":0,"count":-1})",
+                "invalid args `count` for command `rtu_get_log`: invalid value: integer `-1`, expected u32"},
+        ArgCase{"rtu_get_log", R"({"host":"h","token":"t","from":0,"count":4294967296})",
+                "invalid args `count` for command `rtu_get_log`: invalid value: integer `4294967296`, expected u32"},
+        ArgCase{"rtu_get_log", R"({"host":"h","token":"t","from":0,"count":"5"})",
+                "invalid args `count` for command `rtu_get_log`: invalid type: string \"5\", expected u32"},
+        ArgCase{"rtu_get_log", R"({"host":"h","token":"t"})",
+                "invalid args `from` for command `rtu_get_log`: command rtu_get_log missing required key from"},
+        ArgCase{"rtu_set_dout", R"({"host":"h","token":"t","number":1,"state":256})",
+                "invalid args `state` for command `rtu_set_dout`: invalid value: integer `256`, expected u8"},
+        ArgCase{"rtu_set_dout", R"({"host":"h","token":"t","number":1.5,"state":1})",
+                "invalid args `number` for command `rtu_set_dout`: invalid type: floating point `1.5`, expected u32"},
+        ArgCase{"rtu_sync_time", R"({"host":"h","token":"t","hour":1,"minute":2,"second":3,"day":4,"month":5,"year":70000})",
+                "invalid args `year` for command `rtu_sync_time`: invalid value: integer `70000`, expected u16"},
+        ArgCase{"rtu_log_import", R"({"host":"h","token":"t","reset":1,"entries":[]})",
+                "invalid args `reset` for command `rtu_log_import`: invalid type: integer `1`, expected a boolean"},
+        ArgCase{"rtu_auth", R"({"host":null,"password":"p"})",
+                "invalid args `host` for command `rtu_auth`: invalid type: null, expected a string"},
+        ArgCase{"rtu_debug_write_variable", R"({"host":"h","token":"t","address":1,"varType":2,"value":"x"})",
+                "invalid args `value` for command `rtu_debug_write_variable`: invalid type: string \"x\", expected f64"},
+        ArgCase{"rtu_debug_write_variable", R"({"host":"h","token":"t","address":1,"varType":2,"value":1,"bit":300})",
+                "invalid args `bit` for command `rtu_debug_write_variable`: invalid value: integer `300`, expected u8"},
+        ArgCase{"rtu_ota_legacy", R"({"host":"h","fileBytes":[1,2,256]})",
+                "invalid args `fileBytes` for command `rtu_ota_legacy`: invalid value: integer `256`, expected u8"},
+        ArgCase{"rtu_ota_legacy", R"({"host":"h","fileBytes":"AQI="})",
+                "invalid args `fileBytes` for command `rtu_ota_legacy`: invalid type: string \"AQI=\", expected a sequence"},
+        ArgCase{"rtu_write_holding_regs", R"({"host":"h","start":0,"values":[65536]})",
+                "invalid args `values` for command `rtu_write_holding_regs`: invalid value: integer `65536`, expected u16"},
+        ArgCase{"tb_rpc_twoway", R"({"server":"s","deviceId":"d","jwt":"j","method":"m","params":null,"timeoutMs":-5})",
+                "invalid args `timeoutMs` for command `tb_rpc_twoway`: invalid value: integer `-5`, expected u64"},
+        ArgCase{"write_text_file", R"({"contents":"x"})",
+                "invalid args `path` for command `write_text_file`: command write_text_file missing required key path"}));
+
+TEST(Dispatcher, BytesPayloadIsRefusedForTheFirstKey) {
+  auto a = call("write_text_file", Bytes{1, 2, 3});
+  ASSERT_TRUE(a.reply);
+  EXPECT_EQ(a.reply->error(),
+            "invalid args `path` for command `write_text_file`: command write_text_file expected a value for key "
+            "path but the IPC call used a bytes payload");
+}
+
+TEST(Dispatcher, ValidArgumentsReachTheBody) {
+  // Extra keys are ignored; an optional key absent or null is "not given"; the
+  // body answers (not yet built bodies say so) instead of an argument error.
+  for (auto args : {R"({"host":"h","token":"t","address":1,"varType":2,"value":5,"extra":true})",
+                    R"({"host":"h","token":"t","address":1,"varType":2,"value":5.5,"bit":null})"}) {
+    EXPECT_EQ(error_of("rtu_debug_write_variable", args).find("invalid args"), std::string::npos) << args;
+  }
+}

@@ -1,0 +1,52 @@
+// tamvik-invoke NAME 'ARGS_JSON' [NAME 'ARGS_JSON' ...]
+// Runs commands one after another through the program's own dispatcher and
+// states, without a window, printing one JSON line per event and per answer.
+
+#include "app/dispatcher.h"
+
+#include <cstdio>
+#include <future>
+#include <iostream>
+#include <mutex>
+
+namespace {
+
+std::mutex out_mutex;
+
+// Lines are written by hand: their member order is fixed, not alphabetical.
+void print_line(const std::string& line) {
+  std::lock_guard guard(out_mutex);
+  std::cout << line << std::endl;
+}
+
+Reply run_one(ManagedStates& states, const std::string& name, const std::string& args_text) {
+  Json args = Json::parse(args_text, nullptr, false);
+  if (args.is_discarded()) return Reply::fail("arguments of " + name + " are not valid JSON");
+  std::promise<Reply> answer;
+  Call call{name, std::move(args), [&answer](Reply r) { answer.set_value(std::move(r)); }};
+  if (!dispatch_command(states, call)) return Reply::fail(unknown_command_text(name));
+  return answer.get_future().get();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: %s NAME 'ARGS_JSON' [NAME 'ARGS_JSON' ...]\n", argv[0]);
+    return 2;
+  }
+  ManagedStates states = make_managed_states(
+      {[](const std::string& event, const Json& payload) { 
+        print_line("{\"event\":" + compact(event) + ",\"payload\":" + compact(payload) + "}");
+      }});
+  bool last_ok = false;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    Reply reply = run_one(states, argv[i], argv[i + 1]);
+    last_ok = reply.is_ok();
+    print_line(last_ok ? "{\"ok\":true,\"value\":" + compact(reply.value()) + "}"
+                       : "{\"ok\":false,\"error\":" + compact(reply.error()) + "}");
+  }
+  // Sessions and background threads end with the process, as in the window.
+  std::fflush(stdout);
+  std::_Exit(last_ok ? 0 : 1);
+}

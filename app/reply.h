@@ -1,0 +1,32 @@
+#pragma once
+// What every command answers: a JSON value for the page, or an error text.
+// There are no error codes: the text is what the technician reads.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
+
+using Json = nlohmann::json;
+
+// Compact JSON text; bytes that are not UTF-8 become U+FFFD instead of throwing.
+inline std::string compact(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+class Reply {
+ public:
+  static Reply ok(Json value = nullptr) { return Reply(true, std::move(value), {}); }
+  static Reply fail(std::string error) { return Reply(false, nullptr, std::move(error)); }
+
+  bool is_ok() const { return ok_; }
+  const Json& value() const { return value_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  Reply(bool ok, Json value, std::string error)
+      : ok_(ok), value_(std::move(value)), error_(std::move(error)) {}
+  bool ok_;
+  Json value_;
+  std::string error_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Firmware update: from a file through the local image server, from a URL,
+// its status, the packaged image, and the legacy path over Modbus TCP.
+
+#include "app/arg_types.h"
+#include "app/event_sink.h"
+#include "app/reply.h"
+#include "device/rtu_http.h"
+
+#include <asio/awaitable.hpp>
+
+#include <string>
+
+asio::awaitable<Reply> rtu_ota_from_file(RtuHttp& http, EventSink& events, std::string host,
+                                         std::string token, Bytes fileBytes, std::string fileName);
+asio::awaitable<Reply> rtu_ota_from_url(RtuHttp& http, std::string host, std::string token, std::string url);
+asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, std::string host, std::string token);
+asio::awaitable<Reply> rtu_read_build_bin();
+asio::awaitable<Reply> rtu_check_legacy_version(std::string host);
+asio::awaitable<Reply> rtu_ota_legacy(EventSink& events, std::string host, Bytes fileBytes);

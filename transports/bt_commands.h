@@ -1,0 +1,14 @@
+#pragma once
+// Bluetooth LE: scan, connect, disconnect and JSON-RPC on the GATT service.
+
+#include "app/reply.h"
+#include "transports/bt_state.h"
+
+#include <asio/awaitable.hpp>
+
+#include <string>
+
+asio::awaitable<Reply> list_bt_devices(BtState& state);
+asio::awaitable<Reply> bt_connect(BtState& state, std::string address);
+asio::awaitable<Reply> bt_disconnect(BtState& state);
+asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params);

@@ -1,0 +1,16 @@
+#pragma once
+// The serial Modbus RTU session and the list of serial ports.
+
+#include "app/reply.h"
+#include "transports/serial_state.h"
+
+#include <asio/awaitable.hpp>
+
+#include <cstdint>
+#include <string>
+
+asio::awaitable<Reply> serial_connect(SerialState& state, std::string port, std::uint32_t baudRate,
+                                      std::uint8_t parity, std::uint8_t slaveId);
+asio::awaitable<Reply> serial_disconnect(SerialState& state);
+// Runs on the main thread.
+Reply list_serial_ports();

@@ -1,0 +1,17 @@
+#pragma once
+// The device's RPC through a ThingsBoard server.
+
+#include "app/reply.h"
+#include "device/rtu_http.h"
+
+#include <asio/awaitable.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+asio::awaitable<Reply> tb_login(RtuHttp& http, std::string server, std::string username, std::string password);
+asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& http, std::string server, std::string deviceId, std::string jwt,
+                                     std::string method, Json params, std::optional<std::uint64_t> timeoutMs);
+asio::awaitable<Reply> tb_rpc_oneway(RtuHttp& http, std::string server, std::string deviceId, std::string jwt,
+                                     std::string method, Json params);
