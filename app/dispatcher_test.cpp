@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgCase{"tb_rpc_twoway", R"({"server":"s","deviceId":"d","jwt":"j","method":"m","params":null,"timeoutMs":-5})",
                 "invalid args `timeoutMs` for command `tb_rpc_twoway`: invalid value: integer `-5`, expected u64"},
         ArgCase{"write_text_file", R"({"contents":"x"})",
-                "invalid args `path` for command `write_text_file`: command write_text_file missing required key path"}));
+                "invalid args `path` for command `write_text_file`: command write_text_file missing required key path"}),
+    [](const testing::TestParamInfo<ArgCase>& info) {
+      return std::string(info.param.command) + "_" + std::to_string(info.index);
+    });
 
 TEST(Dispatcher, BytesPayloadIsRefusedForTheFirstKey) {
   auto a = call("write_text_file", Bytes{1, 2, 3});
