@@ -1,27 +1,117 @@
-// Placeholder bodies until this group of commands is written.
+// The device operations of a TCP/IP session: one REST request each.
 #include "device/rest_commands.h"
 
-#include "app/not_built.h"
+#include "device/rest_client.h"
 
-Task rtu_auth(RtuHttp& /*http*/, Str /*host*/, Str /*password*/) { co_return not_built("rtu_auth"); }
-Task rtu_get_status(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_get_status"); }
-Task rtu_get_io_status(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_get_io_status"); }
-Task rtu_get_slaves(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_get_slaves"); }
-Task rtu_get_config(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, Str /*module*/) { co_return not_built("rtu_get_config"); }
-Task rtu_set_config(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, Str /*module*/, Json /*data*/) { co_return not_built("rtu_set_config"); }
-Task rtu_set_dout(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, std::uint32_t /*number*/, std::uint8_t /*state*/) { co_return not_built("rtu_set_dout"); }
-Task rtu_script_stop(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_script_stop"); }
-Task rtu_script_resume(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_script_resume"); }
-Task rtu_change_password(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, Str /*actual*/, Str /*next*/) { co_return not_built("rtu_change_password"); }
-Task rtu_log_status(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_log_status"); }
-Task rtu_get_log(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, std::uint32_t /*from*/, std::uint32_t /*count*/) { co_return not_built("rtu_get_log"); }
-Task rtu_log_clear(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_log_clear"); }
-Task rtu_log_import(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, bool /*reset*/, Json /*entries*/) { co_return not_built("rtu_log_import"); }
-Task rtu_resend_log(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, std::uint32_t /*count*/) { co_return not_built("rtu_resend_log"); }
-Task rtu_get_crash_log_status(RtuHttp& /*http*/, Str /*host*/, Str /*token*/) { co_return not_built("rtu_get_crash_log_status"); }
-Task rtu_get_crash_log(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, std::uint32_t /*from*/, std::uint32_t /*count*/) { co_return not_built("rtu_get_crash_log"); }
-Task rtu_sync_time(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, std::uint8_t /*hour*/, std::uint8_t /*minute*/, std::uint8_t /*second*/, std::uint8_t /*day*/, std::uint8_t /*month*/, std::uint16_t /*year*/) { co_return not_built("rtu_sync_time"); }
-Task rtu_get_debug_log(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, std::uint32_t /*from*/) { co_return not_built("rtu_get_debug_log"); }
-Task rtu_debug_command(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, Str /*cmd*/) { co_return not_built("rtu_debug_command"); }
-Task rtu_debug_variables(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, Json /*vars*/) { co_return not_built("rtu_debug_variables"); }
-Task rtu_debug_write_variable(RtuHttp& /*http*/, Str /*host*/, Str /*token*/, std::uint16_t /*address*/, std::uint8_t /*varType*/, double /*value*/, std::optional<std::uint8_t> /*bit*/) { co_return not_built("rtu_debug_write_variable"); }
+namespace {
+
+Task read_data(RtuHttp& http, Str host, Str token, Str path) {
+  return api_get(http, std::move(host), std::move(path), std::move(token));
+}
+
+Task post_data(RtuHttp& http, Str host, Str token, Str path, Json body) {
+  return api_post(http, std::move(host), std::move(path), std::move(token), std::move(body));
+}
+
+// Most writes answer null whatever data the device sent back.
+Task post_only(RtuHttp& http, Str host, Str token, Str path, Json body) {
+  Reply reply = co_await api_post(http, std::move(host), std::move(path), std::move(token), std::move(body));
+  co_return reply.is_ok() ? Reply::ok() : reply;
+}
+
+Str range(Str base, std::uint32_t from, std::uint32_t count) {
+  return base + std::to_string(from) + "/" + std::to_string(count);
+}
+
+}  // namespace
+
+Task rtu_get_status(RtuHttp& http, Str host, Str token) {
+  return read_data(http, std::move(host), std::move(token), "/api/v1/status");
+}
+
+Task rtu_get_io_status(RtuHttp& http, Str host, Str token) {
+  return read_data(http, std::move(host), std::move(token), "/api/v1/io/status");
+}
+
+Task rtu_get_slaves(RtuHttp& http, Str host, Str token) {
+  return read_data(http, std::move(host), std::move(token), "/api/v1/slaves");
+}
+
+Task rtu_get_config(RtuHttp& http, Str host, Str token, Str module) {
+  return read_data(http, std::move(host), std::move(token), "/api/v1/config/" + module);
+}
+
+Task rtu_set_config(RtuHttp& http, Str host, Str token, Str module, Json data) {
+  return post_only(http, std::move(host), std::move(token), "/api/v1/config/" + module, std::move(data));
+}
+
+Task rtu_set_dout(RtuHttp& http, Str host, Str token, std::uint32_t number, std::uint8_t state) {
+  Json body = {{"dout", {{"number", number}, {"state", state}}}};
+  return post_only(http, std::move(host), std::move(token), "/api/v1/io/dout", std::move(body));
+}
+
+Task rtu_script_stop(RtuHttp& http, Str host, Str token) {
+  return post_only(http, std::move(host), std::move(token), "/api/v1/script/stop", Json::object());
+}
+
+Task rtu_script_resume(RtuHttp& http, Str host, Str token) {
+  return post_only(http, std::move(host), std::move(token), "/api/v1/script/resume", Json::object());
+}
+
+Task rtu_change_password(RtuHttp& http, Str host, Str token, Str actual, Str next) {
+  Json body = {{"actual_psw", json_string(actual)}, {"new_psw", json_string(next)}, {"new_psw_rep", json_string(next)}};
+  return post_only(http, std::move(host), std::move(token), "/api/v1/auth/password", std::move(body));
+}
+
+Task rtu_log_status(RtuHttp& http, Str host, Str token) {
+  return read_data(http, std::move(host), std::move(token), "/api/v1/log/status");
+}
+
+Task rtu_get_log(RtuHttp& http, Str host, Str token, std::uint32_t from, std::uint32_t count) {
+  return read_data(http, std::move(host), std::move(token), range("/api/v1/log/", from, count));
+}
+
+Task rtu_log_clear(RtuHttp& http, Str host, Str token) {
+  return post_only(http, std::move(host), std::move(token), "/api/v1/log/clear", Json::object());
+}
+
+Task rtu_log_import(RtuHttp& http, Str host, Str token, bool reset, Json entries) {
+  Json body = {{"entries", std::move(entries)}, {"reset", reset}};
+  return post_data(http, std::move(host), std::move(token), "/api/v1/log/import", std::move(body));
+}
+
+Task rtu_resend_log(RtuHttp& http, Str host, Str token, std::uint32_t count) {
+  return post_only(http, std::move(host), std::move(token), "/api/v1/log/resend", {{"count", count}});
+}
+
+Task rtu_get_crash_log_status(RtuHttp& http, Str host, Str token) {
+  return read_data(http, std::move(host), std::move(token), "/api/v1/crashlog/status");
+}
+
+Task rtu_get_crash_log(RtuHttp& http, Str host, Str token, std::uint32_t from, std::uint32_t count) {
+  return read_data(http, std::move(host), std::move(token), range("/api/v1/crashlog/", from, count));
+}
+
+Task rtu_sync_time(RtuHttp& http, Str host, Str token, std::uint8_t hour, std::uint8_t minute,
+                   std::uint8_t second, std::uint8_t day, std::uint8_t month, std::uint16_t year) {
+  Json body = {{"day", day}, {"hour", hour}, {"minute", minute}, {"month", month}, {"second", second}, {"year", year}};
+  return post_only(http, std::move(host), std::move(token), "/api/v1/ntp/sync", std::move(body));
+}
+
+Task rtu_get_debug_log(RtuHttp& http, Str host, Str token, std::uint32_t from) {
+  return read_data(http, std::move(host), std::move(token), "/api/v1/debug/log/" + std::to_string(from));
+}
+
+Task rtu_debug_command(RtuHttp& http, Str host, Str token, Str cmd) {
+  return post_only(http, std::move(host), std::move(token), "/api/v1/debug/command", {{"cmd", json_string(cmd)}});
+}
+
+Task rtu_debug_variables(RtuHttp& http, Str host, Str token, Json vars) {
+  return post_data(http, std::move(host), std::move(token), "/api/v1/debug/variables", {{"vars", std::move(vars)}});
+}
+
+Task rtu_debug_write_variable(RtuHttp& http, Str host, Str token, std::uint16_t address,
+                              std::uint8_t varType, double value, std::optional<std::uint8_t> bit) {
+  Json body = {{"address", address}, {"bit", bit ? Json(*bit) : Json(nullptr)}, {"value", value}, {"varType", varType}};
+  return post_only(http, std::move(host), std::move(token), "/api/v1/debug/variable", std::move(body));
+}

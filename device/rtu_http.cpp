@@ -1,3 +1,274 @@
 #include "device/rtu_http.h"
 
+#include "device/proxy_env.h"
+
+#include <asio/async_result.hpp>
+#include <asio/execution/outstanding_work.hpp>
+#include <asio/prefer.hpp>
+#include <asio/post.hpp>
+#include <asio/this_coro.hpp>
+#include <asio/use_awaitable.hpp>
+
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <strings.h>
+#include <sys/socket.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// One transfer in flight: everything libcurl points into lives here.
+struct Transfer {
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string request_body;
+  std::string response_body;
+  // A final response head (not a redirect about to be followed) arrived.
+  bool final_head = false;
+  bool location_seen = false;
+  std::function<void(HttpOutcome)> done;
+
+  ~Transfer() {
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+  }
+};
+
+std::once_flag curl_global;
+
+size_t on_body(char* data, size_t size, size_t count, void* user) {
+  static_cast<Transfer*>(user)->response_body.append(data, size * count);
+  return size * count;
+}
+
+size_t on_header(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    t->final_head = false;
+    t->location_seen = false;
+  } else if (line.size() >= 9 && strncasecmp(line.data(), "location:", 9) == 0) {
+    t->location_seen = true;
+  } else if (line == "\r\n" || line == "\n") {
+    long code = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+    bool followed = code >= 300 && code < 400 && t->location_seen;
+    t->final_head = code >= 200 && !followed;
+  }
+  return size * count;
+}
+
+int on_socket(void*, curl_socket_t fd, curlsocktype) {
+  int probes = 3;
+  unsigned user_timeout_ms = 30000;
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+  setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &user_timeout_ms, sizeof user_timeout_ms);
+  return CURL_SOCKOPT_OK;
+}
+
+HttpFailure failure_of(CURLcode code, bool final_head) {
+  switch (code) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return HttpFailure::builder;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT: return HttpFailure::connect;
+    case CURLE_TOO_MANY_REDIRECTS: return HttpFailure::redirect;
+    default: break;
+  }
+  if (final_head) return HttpFailure::body;
+  return code == CURLE_OPERATION_TIMEDOUT ? HttpFailure::timeout : HttpFailure::send;
+}
+
+}  // namespace
+
+struct RtuHttp::Worker {
+  struct Queued {
+    HttpRequest request;
+    std::function<void(HttpOutcome)> done;
+  };
+
+  CURLM* multi = nullptr;
+  long default_timeout_ms;
+  std::mutex mutex;
+  std::deque<Queued> queue;
+  bool stopping = false;
+  std::map<CURL*, std::unique_ptr<Transfer>> running;
+  std::thread thread;
+
+  explicit Worker(std::chrono::milliseconds timeout) : default_timeout_ms(static_cast<long>(timeout.count())) {
+    std::call_once(curl_global, [] {
+      if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
+    });
+    multi = curl_multi_init();
+    if (!multi) throw std::runtime_error("curl_multi_init failed");
+    // Idle connections are never the limit; the 8 s age is.
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1024L);
+    thread = std::thread([this] { run(); });
+  }
+
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    curl_multi_wakeup(multi);
+    thread.join();
+    for (auto& [easy, t] : running) {
+      curl_multi_remove_handle(multi, easy);
+      t->done(HttpError{HttpFailure::send, effective_url(easy)});
+    }
+    running.clear();
+    for (auto& q : queue) q.done(HttpError{HttpFailure::send, q.request.url});
+    curl_multi_cleanup(multi);
+  }
+
+  void submit(HttpRequest request, std::function<void(HttpOutcome)> done) {
+    {
+      std::lock_guard lock(mutex);
+      queue.push_back({std::move(request), std::move(done)});
+    }
+    curl_multi_wakeup(multi);
+  }
+
+  static std::string effective_url(CURL* easy) {
+    char* url = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    return url ? url : "";
+  }
+
+  void run() {
+    for (;;) {
+      std::deque<Queued> fresh;
+      {
+        std::lock_guard lock(mutex);
+        if (stopping) return;
+        fresh.swap(queue);
+      }
+      for (auto& q : fresh) start(std::move(q));
+      int still_running = 0;
+      curl_multi_perform(multi, &still_running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+  }
+
+  void start(Queued q) {
+    auto t = std::make_unique<Transfer>();
+    t->done = std::move(q.done);
+    t->easy = curl_easy_init();
+    if (!t->easy) {
+      t->done(HttpError{HttpFailure::send, q.request.url});
+      return;
+    }
+    configure(*t, q.request);
+    CURL* easy = t->easy;
+    running.emplace(easy, std::move(t));
+    curl_multi_add_handle(multi, easy);
+  }
+
+  void configure(Transfer& t, HttpRequest& r) {
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout ? static_cast<long>(r.timeout->count()) : default_timeout_ms);
+    curl_easy_setopt(e, CURLOPT_MAXAGE_CONN, 8L);
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPIDLE, 15L);
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPINTVL, 15L);
+    curl_easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, on_socket);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    set_proxy(e, r.url);
+
+    if (r.method == "GET") {
+      curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (r.method == "POST") {
+      // POST, not a custom method: a 303 redirect turns it into a GET.
+      curl_easy_setopt(e, CURLOPT_POST, 1L);
+    } else {
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    }
+    if (r.body) {
+      t.request_body = std::move(*r.body);
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request_body.c_str());
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request_body.size()));
+    } else if (r.method == "POST") {
+      // An empty body, never libcurl's default of reading standard input.
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, "");
+    }
+
+    t.headers = curl_slist_append(t.headers, "Accept: */*");
+    // No 100-continue round trip before large bodies.
+    t.headers = curl_slist_append(t.headers, "Expect:");
+    if (r.method == "POST" && !r.has_header("Content-Type"))
+      t.headers = curl_slist_append(t.headers, "Content-Type:");
+    for (const auto& [name, value] : r.headers)
+      t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  }
+
+  static void set_proxy(CURL* e, const std::string& url) {
+    auto parts = url_parts(url);
+    std::string proxy = parts ? proxy_for(parts->scheme, parts->host) : std::string();
+    // Empty texts turn off libcurl's own reading of the environment.
+    curl_easy_setopt(e, CURLOPT_PROXY, proxy.c_str());
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "");
+  }
+
+  void finish(CURL* easy, CURLcode code) {
+    auto node = running.extract(easy);
+    curl_multi_remove_handle(multi, easy);
+    Transfer& t = *node.mapped();
+    if (code == CURLE_OK) {
+      HttpResponse response;
+      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+      response.body = std::move(t.response_body);
+      t.done(std::move(response));
+      return;
+    }
+    HttpFailure kind = failure_of(code, t.final_head);
+    t.done(HttpError{kind, kind == HttpFailure::builder || kind == HttpFailure::body ? "" : effective_url(easy)});
+  }
+};
+
+RtuHttp::RtuHttp(std::chrono::milliseconds total_timeout) : worker_(std::make_unique<Worker>(total_timeout)) {}
+
+RtuHttp::~RtuHttp() = default;
+
+asio::awaitable<HttpOutcome> RtuHttp::send(HttpRequest request) {
+  if (request.error) co_return *request.error;
+  auto ex = co_await asio::this_coro::executor;
+  co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(HttpOutcome)>(
+      [this, ex](auto handler, HttpRequest r) {
+        auto h = std::make_shared<decltype(handler)>(std::move(handler));
+        // Tracked work: the caller's context keeps running while the request is away.
+        auto work = asio::prefer(ex, asio::execution::outstanding_work.tracked);
+        worker_->submit(std::move(r), [work, h](HttpOutcome out) {
+          asio::post(work, [h, out = std::move(out)]() mutable { std::move(*h)(std::move(out)); });
+        });
+      },
+      asio::use_awaitable, std::move(request));
+}
+
 std::shared_ptr<RtuHttp> make_rtu_http() { return std::make_shared<RtuHttp>(); }

@@ -1,9 +1,32 @@
 #pragma once
 // The program's one HTTP client, shared by every REST and ThingsBoard command.
+// One libcurl multi handle on one worker thread holds the connection pool;
+// coroutines queue requests to it and resume on their own executor.
 
+#include "device/http_request.h"
+
+#include <asio/awaitable.hpp>
+
+#include <chrono>
 #include <memory>
 
-struct RtuHttp {};
+class RtuHttp {
+ public:
+  // The total time-out applies to every request that sets none of its own.
+  explicit RtuHttp(std::chrono::milliseconds total_timeout = std::chrono::seconds(5));
+  ~RtuHttp();
+  RtuHttp(const RtuHttp&) = delete;
+  RtuHttp& operator=(const RtuHttp&) = delete;
+
+  // Sends the request and reads the whole response; resumes the caller on
+  // its own executor.
+  asio::awaitable<HttpOutcome> send(HttpRequest request);
+
+  struct Worker;
+
+ private:
+  std::unique_ptr<Worker> worker_;
+};
 
 // Throws std::runtime_error when the client cannot be built.
 std::shared_ptr<RtuHttp> make_rtu_http();

@@ -1,8 +1,125 @@
-// Placeholder bodies until this group of commands is written.
 #include "transports/mqtt_commands.h"
 
-#include "app/not_built.h"
+#include "transports/mqtt_connection.h"
+#include "transports/mqtt_settings.h"
+#include "transports/utf8_lossy.h"
 
-asio::awaitable<Reply> mqtt_connect(MqttState& /*state*/, std::string /*host*/, std::uint16_t /*port*/, std::string /*topic*/, std::string /*username*/, std::string /*password*/) { co_return not_built("mqtt_connect"); }
-asio::awaitable<Reply> mqtt_disconnect(MqttState& /*state*/) { co_return not_built("mqtt_disconnect"); }
-asio::awaitable<Reply> mqtt_rpc(MqttState& /*state*/, std::string /*method*/, Json /*params*/) { co_return not_built("mqtt_rpc"); }
+#include <asio/experimental/as_tuple.hpp>
+#include <asio/experimental/awaitable_operators.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/this_coro.hpp>
+#include <asio/use_awaitable.hpp>
+
+#include <chrono>
+#include <utility>
+
+using namespace asio::experimental::awaitable_operators;
+
+namespace {
+
+constexpr auto receive = asio::experimental::as_tuple(asio::use_awaitable);
+
+// Queues the DISCONNECT and stops the event loop; the rest goes with the last holder.
+void end_session(std::optional<MqttSession>& stored) {
+  if (auto session = std::exchange(stored, std::nullopt)) session->client->disconnect();
+}
+
+// "15s" for whole seconds, "250ms" otherwise.
+std::string duration_text(std::chrono::milliseconds duration) {
+  if (duration.count() % 1000 == 0) return std::to_string(duration.count() / 1000) + "s";
+  return std::to_string(duration.count()) + "ms";
+}
+
+Reply parse_reply(const std::string& payload) {
+  try {
+    return Reply::ok(Json::parse(utf8_lossy(payload)));
+  } catch (const Json::parse_error& e) {
+    std::string description = e.what();
+    // "[json.exception.parse_error.101] parse error at ...": the tag tells the user nothing.
+    if (auto tag_end = description.find("] "); tag_end != std::string::npos) description.erase(0, tag_end + 2);
+    return Reply::fail("JSON inválido en respuesta MQTT: " + description);
+  }
+}
+
+}  // namespace
+
+asio::awaitable<Reply> mqtt_connect(MqttState& state, std::string host, std::uint16_t port, std::string topic,
+                                    std::string username, std::string password) {
+  MqttTimings timings;
+  {
+    auto guard = co_await state.lock.lock();
+    end_session(state.session);
+    timings = state.timings;
+  }
+
+  auto created = MqttConnection::create({normalise_mqtt_host(host), port,
+                                         mqtt_client_id(std::chrono::system_clock::now()), std::move(username),
+                                         std::move(password), topic + "/response", timings.connect_timeout});
+  if (auto* error = std::get_if<std::string>(&created)) co_return Reply::fail(*error);
+  auto client = std::get<std::shared_ptr<MqttConnection>>(std::move(created));
+
+  auto executor = co_await asio::this_coro::executor;
+  auto pending_reply = std::make_shared<MqttReplySlot>();
+  auto report = std::make_shared<MqttReportChannel>(executor, 1);
+  client->start(pending_reply, report);
+
+  asio::steady_timer timer(executor, timings.connect_wait);
+  auto outcome = co_await (report->async_receive(receive) || timer.async_wait(asio::use_awaitable));
+  if (outcome.index() == 1) {
+    client->stop();
+    co_return Reply::fail("Timeout conectando al broker MQTT");
+  }
+  auto [closed, error] = std::get<0>(std::move(outcome));
+  if (closed || error) {
+    client->stop();
+    co_return Reply::fail(closed ? "Conexión MQTT interrumpida" : *error);
+  }
+
+  auto guard = co_await state.lock.lock();
+  end_session(state.session);
+  state.session = MqttSession{std::move(topic), std::move(client), std::move(pending_reply),
+                              std::make_shared<AsyncMutex>()};
+  co_return Reply::ok();
+}
+
+asio::awaitable<Reply> mqtt_disconnect(MqttState& state) {
+  auto guard = co_await state.lock.lock();
+  end_session(state.session);
+  co_return Reply::ok();
+}
+
+asio::awaitable<Reply> mqtt_rpc(MqttState& state, std::string method, Json params) {
+  MqttSession session;
+  MqttTimings timings;
+  {
+    auto guard = co_await state.lock.lock();
+    if (!state.session) co_return Reply::fail("No hay sesión MQTT directa activa");
+    session = *state.session;
+    timings = state.timings;
+  }
+
+  // Calls on one session run one after the other, in arrival order.
+  auto turn = co_await session.rpc_lock->lock();
+  auto executor = co_await asio::this_coro::executor;
+  auto reply = std::make_shared<MqttReplyChannel>(executor, 1);
+  session.pending_reply->install(reply);
+
+  // Members by name: "method" then "params", as the device expects.
+  Json request = {{"method", method}, {"params", std::move(params)}};
+  if (auto error = session.client->publish(session.topic, compact(request))) {
+    session.pending_reply->clear();
+    co_return Reply::fail("Error publicando RPC MQTT: " + *error);
+  }
+
+  asio::steady_timer timer(executor, timings.rpc);
+  auto outcome = co_await (reply->async_receive(receive) || timer.async_wait(asio::use_awaitable));
+  if (outcome.index() == 1) {
+    session.pending_reply->clear();
+    co_return Reply::fail("Timeout (" + duration_text(timings.rpc) + ") esperando respuesta MQTT para '" + method +
+                          "'");
+  }
+  auto [closed, delivery] = std::get<0>(std::move(outcome));
+  if (closed) co_return Reply::fail("Canal de respuesta MQTT cerrado");
+  if (delivery.is_error) co_return Reply::fail(delivery.text);
+  co_return parse_reply(delivery.text);
+}

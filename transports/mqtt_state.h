@@ -1,3 +1,35 @@
 #pragma once
+// The MQTT session kept between commands: at most one, behind an
+// asynchronous mutex that is only held for short steps.
 
-struct MqttState {};
+#include "app/async_mutex.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+class MqttConnection;
+struct MqttReplySlot;
+
+struct MqttTimings {
+  // Opening TCP and exchanging CONNECT/CONNACK, inside the event loop.
+  std::chrono::milliseconds connect_timeout = std::chrono::seconds(5);
+  // How long mqtt_connect waits for the event loop's report.
+  std::chrono::milliseconds connect_wait = std::chrono::seconds(8);
+  // How long one RPC waits for its reply, counted from its publish.
+  std::chrono::milliseconds rpc = std::chrono::seconds(15);
+};
+
+struct MqttSession {
+  std::string topic;  // as given, not trimmed
+  std::shared_ptr<MqttConnection> client;
+  std::shared_ptr<MqttReplySlot> pending_reply;
+  std::shared_ptr<AsyncMutex> rpc_lock;
+};
+
+struct MqttState {
+  AsyncMutex lock;
+  std::optional<MqttSession> session;
+  MqttTimings timings;
+};

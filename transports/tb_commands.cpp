@@ -1,8 +1,75 @@
-// Placeholder bodies until this group of commands is written.
 #include "transports/tb_commands.h"
 
-#include "app/not_built.h"
+#include "device/rest_client.h"
+#include "transports/http_reason.h"
+#include "transports/utf8_lossy.h"
 
-asio::awaitable<Reply> tb_login(RtuHttp& /*http*/, std::string /*server*/, std::string /*username*/, std::string /*password*/) { co_return not_built("tb_login"); }
-asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& /*http*/, std::string /*server*/, std::string /*deviceId*/, std::string /*jwt*/, std::string /*method*/, Json /*params*/, std::optional<std::uint64_t> /*timeoutMs*/) { co_return not_built("tb_rpc_twoway"); }
-asio::awaitable<Reply> tb_rpc_oneway(RtuHttp& /*http*/, std::string /*server*/, std::string /*deviceId*/, std::string /*jwt*/, std::string /*method*/, Json /*params*/) { co_return not_built("tb_rpc_oneway"); }
+#include <chrono>
+#include <limits>
+
+namespace {
+
+constexpr std::uint64_t default_rpc_timeout_ms = 10000;
+constexpr std::chrono::milliseconds reply_margin = std::chrono::seconds(5);
+constexpr std::chrono::milliseconds oneway_timeout = std::chrono::seconds(15);
+const char* const undecodable = "error decoding response body";
+
+bool success(const HttpResponse& response) { return response.status >= 200 && response.status <= 299; }
+
+// The device's own time-out plus a margin for the server; huge values saturate.
+std::chrono::milliseconds request_timeout(std::uint64_t device_timeout_ms) {
+  constexpr auto most = std::chrono::milliseconds::max();
+  if (device_timeout_ms > static_cast<std::uint64_t>((most - reply_margin).count())) return most;
+  return std::chrono::milliseconds(device_timeout_ms) + reply_margin;
+}
+
+HttpRequest rpc_request(RtuHttp& http, const char* kind, const std::string& server, const std::string& device_id,
+                        const std::string& jwt, const std::string& method, Json params, std::uint64_t timeout_ms) {
+  auto request = client_request(http, "POST", server + "/api/plugins/rpc/" + kind + "/" + device_id);
+  request.header("X-Authorization", "Bearer " + jwt);
+  // Members by name: method, params, timeout.
+  return set_json_body(std::move(request),
+                       {{"method", json_string(method)}, {"params", std::move(params)}, {"timeout", timeout_ms}});
+}
+
+}  // namespace
+
+asio::awaitable<Reply> tb_login(RtuHttp& http, std::string server, std::string username, std::string password) {
+  auto request = set_json_body(client_request(http, "POST", server + "/api/auth/login"),
+                               {{"password", json_string(password)}, {"username", json_string(username)}});
+  HttpOutcome outcome = co_await http.send(std::move(request));
+  if (auto* error = std::get_if<HttpError>(&outcome)) co_return Reply::fail(error->text());
+  const auto& response = std::get<HttpResponse>(outcome);
+  if (!success(response))
+    co_return Reply::fail("Login ThingsBoard falló (" + http_status_text(response.status) +
+                          "): " + utf8_lossy(response.body));
+  Json body = Json::parse(response.body, nullptr, false);
+  if (!body.is_object() || !body.contains("token") || !body["token"].is_string()) co_return Reply::fail(undecodable);
+  co_return Reply::ok(body["token"]);
+}
+
+asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& http, std::string server, std::string deviceId, std::string jwt,
+                                     std::string method, Json params, std::optional<std::uint64_t> timeoutMs) {
+  std::uint64_t timeout_ms = timeoutMs.value_or(default_rpc_timeout_ms);
+  auto request = rpc_request(http, "twoway", server, deviceId, jwt, method, std::move(params), timeout_ms);
+  request.timeout = request_timeout(timeout_ms);
+  HttpOutcome outcome = co_await http.send(std::move(request));
+  if (auto* error = std::get_if<HttpError>(&outcome)) co_return Reply::fail(error->text());
+  const auto& response = std::get<HttpResponse>(outcome);
+  if (!success(response))
+    co_return Reply::fail("TB RPC error " + http_status_text(response.status) + ": " + utf8_lossy(response.body));
+  Json body = Json::parse(response.body, nullptr, false);
+  if (body.is_discarded()) co_return Reply::fail(undecodable);
+  co_return Reply::ok(std::move(body));
+}
+
+asio::awaitable<Reply> tb_rpc_oneway(RtuHttp& http, std::string server, std::string deviceId, std::string jwt,
+                                     std::string method, Json params) {
+  auto request = rpc_request(http, "oneway", server, deviceId, jwt, method, std::move(params), default_rpc_timeout_ms);
+  request.timeout = oneway_timeout;
+  HttpOutcome outcome = co_await http.send(std::move(request));
+  if (auto* error = std::get_if<HttpError>(&outcome)) co_return Reply::fail(error->text());
+  const auto& response = std::get<HttpResponse>(outcome);
+  if (!success(response)) co_return Reply::fail("TB RPC error " + http_status_text(response.status));
+  co_return Reply::ok();
+}

@@ -1,0 +1,74 @@
+#include "device/http_request.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <algorithm>
+
+namespace {
+
+bool valid_header_value(const std::string& value) {
+  return std::none_of(value.begin(), value.end(), [](char c) {
+    auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && b != '\t') || b == 0x7F;
+  });
+}
+
+struct CurlUrl {
+  CURLU* handle = curl_url();
+  ~CurlUrl() { curl_url_cleanup(handle); }
+  bool parse(const std::string& url) {
+    return handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_URLENCODE) == CURLUE_OK;
+  }
+  std::string part(CURLUPart which) const {
+    char* text = nullptr;
+    if (curl_url_get(handle, which, &text, 0) != CURLUE_OK) return {};
+    std::string out(text);
+    curl_free(text);
+    return out;
+  }
+};
+
+}  // namespace
+
+std::string HttpError::text() const {
+  switch (kind) {
+    case HttpFailure::builder: return "builder error";
+    case HttpFailure::redirect: return "error following redirect for url (" + url + ")";
+    case HttpFailure::body: return "error decoding response body";
+    default: return "error sending request for url (" + url + ")";
+  }
+}
+
+bool HttpRequest::has_header(const std::string& name) const {
+  return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return strcasecmp(h.first.c_str(), name.c_str()) == 0; });
+}
+
+HttpRequest& HttpRequest::header(std::string name, std::string value) {
+  if (error) return *this;
+  if (!valid_header_value(value)) {
+    error = HttpError{HttpFailure::builder, {}};
+    return *this;
+  }
+  headers.emplace_back(std::move(name), std::move(value));
+  return *this;
+}
+
+HttpRequest make_request(std::string method, std::string url) {
+  HttpRequest request{std::move(method), std::move(url), {}, std::nullopt, std::nullopt, std::nullopt};
+  CurlUrl parsed;
+  if (!parsed.parse(request.url))
+    request.error = HttpError{HttpFailure::builder, {}};
+  else
+    request.url = parsed.part(CURLUPART_URL);
+  return request;
+}
+
+
+std::optional<UrlParts> url_parts(const std::string& url) {
+  CurlUrl parsed;
+  if (!parsed.parse(url)) return std::nullopt;
+  std::string host = parsed.part(CURLUPART_HOST);
+  if (host.size() > 1 && host.front() == '[') host = host.substr(1, host.size() - 2);
+  return UrlParts{parsed.part(CURLUPART_SCHEME), std::move(host)};
+}

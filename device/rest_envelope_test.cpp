@@ -1,0 +1,75 @@
+// The reply envelope {ok, error, data} read from real HTTP replies: the status
+// code never matters, only the body does.
+#include "device/rest_client.h"
+#include "device/run_to_end.h"
+#include "sim/sim_device.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EnvelopeCase {
+  int status;
+  std::string body;
+  bool ok;
+  std::string expected;  // compact value when ok, error text otherwise
+};
+
+const std::string kUnreadable = "error decoding response body";
+
+const EnvelopeCase kCases[] = {
+    {401, R"({"ok": false, "error": "x"})", false, "x"},
+    {200, R"({"ok": false, "error": "x"})", false, "x"},
+    {200, R"({"ok": true})", true, "null"},
+    {200, R"({"ok": true, "data": null})", true, "null"},
+    {200, R"({"ok": true, "data": 0})", true, "0"},
+    {200, R"({"ok": true, "data": 1, "extra": 2})", true, "1"},
+    {500, R"({"ok": false})", false, "Error desconocido"},
+    {200, R"({"ok": false, "error": null})", false, "Error desconocido"},
+    {200, R"({"ok": false, "data": {"a": 1}})", false, "Error desconocido"},
+    {200, R"({"ok": true, "error": "x", "data": 5})", true, "5"},
+    {404, R"({"ok": true, "data": "y"})", true, R"("y")"},
+    {200, "{\"ok\": true, \"data\": 1}  \r\n\t", true, "1"},
+    {200, R"({"ok": true, "x": 1, "x": 2, "data": 3})", true, "3"},
+    // Device replies reach the page ordered by member name, floats as floats.
+    {200, R"({"ok": true, "data": {"b": 1, "a": 2.0, "c": {"z": [1.5, 2], "y": null}}})", true,
+     R"({"a":2.0,"b":1,"c":{"y":null,"z":[1.5,2]}})"},
+    {200, "", false, kUnreadable},
+    {404, "<html><body>Not Found</body></html>", false, kUnreadable},
+    {200, "{}", false, kUnreadable},
+    {200, R"({"ok": "true"})", false, kUnreadable},
+    {200, R"({"ok": 1})", false, kUnreadable},
+    {200, R"({"error": "x"})", false, kUnreadable},
+    {200, R"({"ok": true, "error": 5})", false, kUnreadable},
+    {200, R"({"ok": false, "error": ["x"]})", false, kUnreadable},
+    {200, R"({"ok": true, "ok": true})", false, kUnreadable},
+    {200, R"({"ok": true, "data": 1, "data": 2})", false, kUnreadable},
+    {200, R"({"ok": false, "error": "a", "error": "b"})", false, kUnreadable},
+    {200, R"({"ok": true, "data": 1} x)", false, kUnreadable},
+    {200, R"({"ok": true, "data": 1}{})", false, kUnreadable},
+    {200, R"([{"ok": true}])", false, kUnreadable},
+    {200, R"({"ok": true, "data": 1)", false, kUnreadable},
+};
+
+TEST(RestEnvelope, ReadFromRealRepliesWhateverTheStatus) {
+  SimDevice sim("127.0.0.21");
+  RtuHttp http;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.status) + " " + c.body);
+    sim.behave({{"reply", {{"status", c.status}, {"body", c.body}}}, {"count", 1}});
+    Reply reply = run_to_end(api_get(http, sim.address(), "/api/v1/status", "t"));
+    ASSERT_EQ(reply.is_ok(), c.ok) << reply.error();
+    EXPECT_EQ(c.ok ? compact(reply.value()) : reply.error(), c.expected);
+  }
+}
+
+TEST(RestEnvelope, ABodyCutShortIsNotAnEnvelope) {
+  // The reply announces more bytes than it sends, then the device goes quiet.
+  SimDevice sim("127.0.0.21");
+  RtuHttp http(std::chrono::milliseconds(800));
+  sim.behave({{"reply", {{"status", 200}, {"body", R"({"ok": true})"}, {"truncate", 4}}}, {"count", 1}});
+  Reply reply = run_to_end(api_get(http, sim.address(), "/api/v1/status", "t"));
+  EXPECT_EQ(reply.error(), kUnreadable);
+}
+
+}  // namespace

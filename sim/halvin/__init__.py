@@ -1,0 +1,1 @@
+"""A simulated Halvin remote terminal unit for the test suites."""

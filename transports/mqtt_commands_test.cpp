@@ -1,0 +1,275 @@
+// The MQTT commands against a real mosquitto broker, with a second client
+// playing the device.
+#include "sim/sim_device.h"
+#include "transports/mqtt_commands.h"
+#include "transports/mqtt_settings.h"
+#include "transports/mqtt_test_peers.h"
+#include "transports/test_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using namespace std::chrono_literals;
+using mqtt_test::Broker;
+using mqtt_test::Peer;
+using mqtt_test::RawBroker;
+
+namespace {
+
+struct MqttTest : ::testing::Test {
+  TestRuntime runtime;
+  MqttState state;
+  // Event loops run on threads of their own: stop them with the test.
+  ~MqttTest() override { runtime.run(mqtt_disconnect(state)); }
+
+  Reply connect(std::uint16_t port, const std::string& topic = "halvin/1", const std::string& host = "127.0.0.1",
+                const std::string& user = "", const std::string& password = "") {
+    return runtime.run(mqtt_connect(state, host, port, topic, user, password));
+  }
+  Reply rpc(const std::string& method, Json params = nullptr) {
+    return runtime.run(mqtt_rpc(state, method, std::move(params)));
+  }
+};
+
+std::string error_of(const Reply& r) { return r.is_ok() ? "<ok " + compact(r.value()) + ">" : r.error(); }
+
+Peer::Answer answer_with(std::string reply) {
+  return [reply](const std::string&) { return reply; };
+}
+
+Peer::Answer silent() {
+  return [](const std::string&) { return std::nullopt; };
+}
+
+}  // namespace
+
+TEST(MqttHost, IsNormalisedAsTyped) {
+  struct Case {
+    const char* typed;
+    const char* host;
+  } cases[] = {
+      {"  mqtt://127.0.0.1//  ", "127.0.0.1"},
+      {"\t\u00A0broker.local\u3000\n", "broker.local"},
+      {"mqtts://mqtts://broker", "broker"},
+      {"mqtts://mqtt://broker/", "broker"},
+      {"mqtt://mqtts://broker", "mqtts://broker"},
+      {"MQTT://broker", "MQTT://broker"},
+      {"broker:1883/", "broker:1883"},
+      {"mqtt://user@broker/path//", "user@broker/path"},
+      {" / ", ""},
+  };
+  for (auto& c : cases) EXPECT_EQ(normalise_mqtt_host(c.typed), c.host) << c.typed;
+}
+
+TEST(MqttClientId, IsNanosecondsSince1970) {
+  using namespace std::chrono;
+  EXPECT_EQ(mqtt_client_id(system_clock::time_point(seconds(1700000000) + nanoseconds(5))),
+            "tamvik-cfg-1700000000000000005");
+  EXPECT_EQ(mqtt_client_id(system_clock::time_point(-seconds(1))), "tamvik-cfg-0");
+}
+
+TEST_F(MqttTest, RoundTripPutsTheExactFrameOnTheWire) {
+  Broker broker;
+  Peer device(broker.port(), "halvin/1", answer_with(R"({"b":1,"a":2.0,"s":"\u00e9"})"));
+  ASSERT_TRUE(connect(broker.port(), "halvin/1", "  mqtt://127.0.0.1/ ").is_ok());
+
+  Reply reply = rpc("setConfig", Json::parse(R"({"z":[1,"x",null],"a":5.0,"m":{"y":true,"b":-1}})"));
+  ASSERT_TRUE(reply.is_ok()) << reply.error();
+  EXPECT_EQ(compact(reply.value()), R"({"a":2.0,"b":1,"s":"é"})");
+  ASSERT_EQ(device.requests().size(), 1u);
+  EXPECT_EQ(device.requests()[0], R"({"method":"setConfig","params":{"a":5.0,"m":{"b":-1,"y":true},"z":[1,"x",null]}})");
+
+  ASSERT_TRUE(rpc("getStatus").is_ok());
+  EXPECT_EQ(device.requests()[1], R"({"method":"getStatus","params":null})");
+}
+
+TEST_F(MqttTest, SimulatedDeviceAnswersThroughTheBroker) {
+  Broker broker;
+  SimDevice device("127.0.0.42", "admin",
+                   {"--mqtt", "127.0.0.1:" + std::to_string(broker.port()), "--topic", "rtu/7"});
+  ASSERT_TRUE(connect(broker.port(), "rtu/7").is_ok());
+
+  EXPECT_EQ(compact(rpc("login", "wrong").value()), R"({"error":"Contraseña incorrecta"})");
+  EXPECT_EQ(compact(rpc("login", "admin").value()), R"({"reply":"OK"})");
+  Reply status = rpc("getStatus");
+  ASSERT_TRUE(status.is_ok()) << status.error();
+  EXPECT_EQ(status.value()["version"], 5003);
+  EXPECT_EQ(compact(rpc("setDout", {{"number", 3}, {"state", true}}).value()), R"({"reply":"OK"})");
+  EXPECT_EQ(device.state()["dout"][3], 1);
+}
+
+TEST_F(MqttTest, RepliesAreReadAsText) {
+  Broker broker;
+  std::string reply;
+  Peer device(broker.port(), "halvin/1", [&reply](const std::string&) { return reply; });
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+
+  reply = "{\"t\":\"a\xff" "b\"}";
+  Reply repaired = rpc("getStatus");
+  ASSERT_TRUE(repaired.is_ok()) << repaired.error();
+  EXPECT_EQ(repaired.value()["t"], "a\xEF\xBF\xBD" "b");
+
+  reply = "not json";
+  EXPECT_TRUE(error_of(rpc("getStatus")).starts_with("JSON inválido en respuesta MQTT: parse error"));
+}
+
+TEST_F(MqttTest, CallsWaitForOneAnotherAndGetTheirOwnReplies) {
+  Broker broker;
+  Peer device(broker.port(), "halvin/1", [](const std::string& request) {
+    std::this_thread::sleep_for(300ms);
+    return R"({"to":)" + compact(Json::parse(request)["method"]) + "}";
+  });
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+
+  auto first = runtime.start(mqtt_rpc(state, "first", nullptr));
+  std::this_thread::sleep_for(50ms);
+  auto second = runtime.start(mqtt_rpc(state, "second", nullptr));
+  // The second is only published once the first has its reply.
+  std::this_thread::sleep_for(150ms);
+  EXPECT_EQ(device.requests().size(), 1u);
+
+  EXPECT_EQ(compact(TestRuntime::wait(first).value()), R"({"to":"first"})");
+  EXPECT_EQ(compact(TestRuntime::wait(second).value()), R"({"to":"second"})");
+}
+
+TEST_F(MqttTest, SilentDeviceTimesOutAfterFifteenSeconds) {
+  Broker broker;
+  Peer device(broker.port(), "halvin/1", silent());
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(error_of(rpc("getStatus")), "Timeout (15s) esperando respuesta MQTT para 'getStatus'");
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 15s);
+}
+
+TEST_F(MqttTest, LateRepliesAreDroppedUntilACallWaits) {
+  state.timings.rpc = 300ms;
+  Broker broker;
+  Peer device(broker.port(), "halvin/1", silent());
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+  device.publish("halvin/1/response", R"({"stray":1})");
+  std::this_thread::sleep_for(200ms);  // arrives while no call waits
+  EXPECT_EQ(error_of(rpc("getIoStatus")), "Timeout (300ms) esperando respuesta MQTT para 'getIoStatus'");
+
+  auto waiting = runtime.start(mqtt_rpc(state, "getSlaves", nullptr));
+  std::this_thread::sleep_for(100ms);
+  device.publish("halvin/1/response", R"({"late":2})");
+  EXPECT_EQ(compact(TestRuntime::wait(waiting).value()), R"({"late":2})");
+}
+
+TEST_F(MqttTest, BrokerLostMidCallEndsTheSessionForGood) {
+  Broker broker;
+  Peer device(broker.port(), "halvin/1", silent());
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+  auto waiting = runtime.start(mqtt_rpc(state, "getStatus", nullptr));
+  std::this_thread::sleep_for(200ms);
+  broker.stop();
+  EXPECT_EQ(error_of(TestRuntime::wait(waiting)), "MQTT desconectado: The connection was lost.");
+
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: The client is not currently connected.");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+}
+
+TEST_F(MqttTest, OversizedPacketsBreakTheConnection) {
+  Broker broker;
+  Peer device(broker.port(), "halvin/1", answer_with("[\"" + std::string(10240, 'x') + "\"]"));
+
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+  EXPECT_TRUE(std::regex_match(error_of(rpc("getStatus")),
+                               std::regex("MQTT desconectado: Incoming packet of \\d+ bytes exceeds the limit of "
+                                          "10240 bytes\\.")));
+  EXPECT_TRUE(error_of(rpc("getStatus")).starts_with("Error publicando RPC MQTT: "));
+
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+  EXPECT_TRUE(std::regex_match(error_of(rpc("setConfig", std::string(10240, 'y'))),
+                               std::regex("MQTT desconectado: Outgoing packet of \\d+ bytes exceeds the limit of "
+                                          "10240 bytes\\.")));
+  EXPECT_EQ(device.requests().size(), 1u);
+}
+
+TEST_F(MqttTest, WildcardTopicConnectsButCannotPublish) {
+  Broker broker;
+  for (const char* topic : {"halvin/+", "halvin/#"}) {
+    ASSERT_TRUE(connect(broker.port(), topic).is_ok()) << topic;
+    EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: Invalid function arguments provided.");
+  }
+}
+
+TEST_F(MqttTest, WithoutSessionRpcFailsAndDisconnectIsHarmless) {
+  EXPECT_EQ(error_of(rpc("getStatus")), "No hay sesión MQTT directa activa");
+  Broker broker;
+  ASSERT_TRUE(connect(broker.port()).is_ok());
+  for (int i = 0; i < 2; ++i) {
+    Reply r = runtime.run(mqtt_disconnect(state));
+    EXPECT_TRUE(r.is_ok() && r.value().is_null());
+  }
+  EXPECT_EQ(error_of(rpc("getStatus")), "No hay sesión MQTT directa activa");
+}
+
+TEST_F(MqttTest, FailedConnectLeavesNoSession) {
+  Broker broker;
+  struct Case {
+    std::uint16_t port;
+    std::string topic, error;
+  } cases[] = {
+      {free_loopback_port(), "halvin/1", "Connection refused"},
+      {broker.port(), std::string("halvin\0x", 8), "Malformed UTF-8"},
+  };
+  for (auto& c : cases) {
+    ASSERT_TRUE(connect(broker.port()).is_ok());
+    EXPECT_EQ(error_of(connect(c.port, c.topic)), c.error);
+    EXPECT_EQ(error_of(rpc("getStatus")), "No hay sesión MQTT directa activa");
+  }
+}
+
+TEST_F(MqttTest, ConnectTimesOutOnASilentBroker) {
+  struct Case {
+    std::chrono::milliseconds connect_timeout, connect_wait;
+    const char* error;
+  } cases[] = {
+      {300ms, 8s, "Connection timed out"},
+      {5s, 300ms, "Timeout conectando al broker MQTT"},
+  };
+  for (auto& c : cases) {
+    RawBroker silent_broker(false);
+    state.timings.connect_timeout = c.connect_timeout;
+    state.timings.connect_wait = c.connect_wait;
+    EXPECT_EQ(error_of(connect(silent_broker.port())), c.error);
+  }
+}
+
+TEST_F(MqttTest, CredentialsAreSentOnlyWithAUserName) {
+  struct Case {
+    const char *user, *password;
+    std::string credentials;  // what follows the client id in the CONNECT
+    unsigned char flags;
+  } cases[] = {
+      {"", "secret", "", 0x02},
+      {"tech", "", std::string("\0\4tech\0\0", 8), 0xC2},
+      {"tech", "pw", std::string("\0\4tech\0\2pw", 10), 0xC2},
+  };
+  for (auto& c : cases) {
+    RawBroker raw(true);
+    ASSERT_TRUE(connect(raw.port(), "halvin/1", "127.0.0.1", c.user, c.password).is_ok());
+    std::string packet = raw.connect_packet();
+    // Protocol "MQTT" level 4, flags, keep-alive 30, then the client id.
+    ASSERT_GE(packet.size(), 12u + 30u);
+    EXPECT_EQ(packet.substr(0, 7), std::string("\0\4MQTT\4", 7));
+    EXPECT_EQ(static_cast<unsigned char>(packet[7]), c.flags) << c.user;
+    EXPECT_EQ(packet.substr(8, 2), std::string("\0\x1e", 2));
+    EXPECT_EQ(packet.substr(10, 2), std::string("\0\x1e", 2));
+    EXPECT_TRUE(std::regex_match(packet.substr(12, 30), std::regex("tamvik-cfg-\\d{19}")));
+    EXPECT_EQ(packet.substr(42), c.credentials) << c.user;
+    runtime.run(mqtt_disconnect(state));
+  }
+}
+
+TEST_F(MqttTest, BrokerRequiringCredentialsRefusesOthers) {
+  Broker broker({std::pair<std::string, std::string>("tech", "s3cret")});
+  EXPECT_TRUE(connect(broker.port(), "halvin/1", "127.0.0.1", "tech", "s3cret").is_ok());
+  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", "127.0.0.1", "", "s3cret")),
+            "Connection Refused: not authorised.");
+  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", "127.0.0.1", "tech", "wrong")),
+            "Connection Refused: not authorised.");
+}

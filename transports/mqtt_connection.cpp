@@ -1,0 +1,168 @@
+#include "transports/mqtt_connection.h"
+
+#include <mosquitto.h>
+#include <netdb.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+constexpr int keep_alive_seconds = 30;
+// How long one turn of the loop may sleep: bounds how late a stop is seen.
+constexpr int loop_turn_ms = 100;
+
+std::string error_text(int code, int system_error) {
+  switch (code) {
+    case MOSQ_ERR_ERRNO: return std::strerror(system_error);
+    case MOSQ_ERR_EAI: return gai_strerror(system_error);
+    // The library has no text of its own for this one.
+    case MOSQ_ERR_KEEPALIVE: return "Keep-alive timed out: the broker did not answer a ping.";
+    default: return mosquitto_strerror(code);
+  }
+}
+
+std::string oversize_text(const char* direction, std::size_t bytes) {
+  return std::string(direction) + " packet of " + std::to_string(bytes) + " bytes exceeds the limit of " +
+         std::to_string(mqtt_packet_limit) + " bytes.";
+}
+
+}  // namespace
+
+std::size_t mqtt_publish_packet_size(std::size_t topic_bytes, std::size_t payload_bytes, int qos) {
+  std::size_t remaining = 2 + topic_bytes + (qos > 0 ? 2 : 0) + payload_bytes;
+  std::size_t length_bytes = 1;
+  for (std::size_t n = remaining; n >= 128; n /= 128) ++length_bytes;
+  return 1 + length_bytes + remaining;
+}
+
+std::variant<std::shared_ptr<MqttConnection>, std::string> MqttConnection::create(MqttSettings settings) {
+  static std::once_flag library_ready;
+  std::call_once(library_ready, [] { mosquitto_lib_init(); });
+
+  if (int code = mosquitto_validate_utf8(settings.subscription.data(), static_cast<int>(settings.subscription.size()));
+      code != MOSQ_ERR_SUCCESS)
+    return error_text(code, 0);
+  std::shared_ptr<MqttConnection> connection(new MqttConnection(std::move(settings)));
+  if (!connection->mosq_) return error_text(errno == ENOMEM ? MOSQ_ERR_NOMEM : MOSQ_ERR_INVAL, 0);
+  return connection;
+}
+
+MqttConnection::MqttConnection(MqttSettings settings) : settings_(std::move(settings)) {
+  mosq_ = mosquitto_new(settings_.client_id.c_str(), true, this);
+  if (!mosq_) return;
+  mosquitto_threaded_set(mosq_, true);
+  mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+  if (!settings_.username.empty())
+    mosquitto_username_pw_set(mosq_, settings_.username.c_str(), settings_.password.c_str());
+  mosquitto_connect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
+    static_cast<MqttConnection*>(self)->on_connect(result);
+  });
+  mosquitto_disconnect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
+    static_cast<MqttConnection*>(self)->on_disconnect(result);
+  });
+  mosquitto_message_callback_set(mosq_, [](mosquitto*, void* self, const mosquitto_message* message) {
+    static_cast<MqttConnection*>(self)->on_message(*message);
+  });
+}
+
+MqttConnection::~MqttConnection() {
+  if (mosq_) mosquitto_destroy(mosq_);
+}
+
+void MqttConnection::start(std::shared_ptr<MqttReplySlot> pending_reply, std::shared_ptr<MqttReportChannel> report) {
+  pending_reply_ = std::move(pending_reply);
+  report_ = std::move(report);
+  std::thread([self = shared_from_this()] { self->run(); }).detach();
+}
+
+std::optional<std::string> MqttConnection::publish(const std::string& topic, const std::string& payload) {
+  std::lock_guard guard(handle_mutex_);
+  if (ended_) return error_text(MOSQ_ERR_NO_CONN, 0);
+  if (std::size_t bytes = mqtt_publish_packet_size(topic.size(), payload.size(), 1); bytes > mqtt_packet_limit) {
+    // A bad topic is refused at once, as always; the size only breaks the connection.
+    if (int code = mosquitto_pub_topic_check2(topic.data(), topic.size()); code != MOSQ_ERR_SUCCESS)
+      return error_text(code, 0);
+    fail_later(oversize_text("Outgoing", bytes));
+    return std::nullopt;
+  }
+  int code = mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1,
+                               false);
+  if (code != MOSQ_ERR_SUCCESS) return error_text(code, errno);
+  return std::nullopt;
+}
+
+void MqttConnection::disconnect() {
+  stopping_ = true;
+  std::lock_guard guard(handle_mutex_);
+  if (!ended_) mosquitto_disconnect(mosq_);
+}
+
+void MqttConnection::stop() { stopping_ = true; }
+
+void MqttConnection::run() {
+  std::string error;
+  if (int code = mosquitto_connect_async(mosq_, settings_.host.c_str(), settings_.port, keep_alive_seconds);
+      code != MOSQ_ERR_SUCCESS)
+    error = error_text(code, errno);
+  const auto deadline = std::chrono::steady_clock::now() + settings_.connect_timeout;
+  while (error.empty() && !stopping_) {
+    int code = mosquitto_loop(mosq_, loop_turn_ms, 1);
+    int system_error = errno;
+    error = take_failure();
+    if (error.empty() && code != MOSQ_ERR_SUCCESS)
+      error = error_text(disconnect_code_ != MOSQ_ERR_SUCCESS ? disconnect_code_ : code, system_error);
+    if (error.empty() && !accepted_ && std::chrono::steady_clock::now() >= deadline) error = std::strerror(ETIMEDOUT);
+  }
+  if (!stopping_) end_with(error);
+
+  std::lock_guard guard(handle_mutex_);
+  ended_ = true;
+  mosquitto_destroy(std::exchange(mosq_, nullptr));
+  // An attempt that ends without a report closes the channel instead.
+  if (report_) report_->close();
+}
+
+void MqttConnection::end_with(const std::string& error) {
+  if (auto report = std::exchange(report_, nullptr)) report->try_send(asio::error_code{}, error);
+  pending_reply_->deliver({true, "MQTT desconectado: " + error});
+}
+
+void MqttConnection::fail_later(std::string error) {
+  std::lock_guard guard(failure_mutex_);
+  if (failure_.empty()) failure_ = std::move(error);
+}
+
+std::string MqttConnection::take_failure() {
+  std::lock_guard guard(failure_mutex_);
+  return std::exchange(failure_, {});
+}
+
+void MqttConnection::on_connect(int result) {
+  if (result != 0) {
+    fail_later(mosquitto_connack_string(result));
+    return;
+  }
+  accepted_ = true;
+  // Subscribed before the acceptance is reported, so no RPC can publish
+  // ahead of it; a broker that refuses it only shows as RPC time-outs.
+  mosquitto_subscribe(mosq_, nullptr, settings_.subscription.c_str(), 0);
+  if (auto report = std::exchange(report_, nullptr)) report->try_send(asio::error_code{}, std::nullopt);
+}
+
+void MqttConnection::on_disconnect(int result) { disconnect_code_ = result; }
+
+void MqttConnection::on_message(const mosquitto_message& message) {
+  std::size_t bytes = mqtt_publish_packet_size(std::strlen(message.topic), message.payloadlen, message.qos);
+  if (bytes > mqtt_packet_limit) {
+    fail_later(oversize_text("Incoming", bytes));
+    return;
+  }
+  {
+    // Whatever follows a fatal packet in the same read is not a reply.
+    std::lock_guard guard(failure_mutex_);
+    if (!failure_.empty()) return;
+  }
+  pending_reply_->deliver({false, std::string(static_cast<const char*>(message.payload), message.payloadlen)});
+}

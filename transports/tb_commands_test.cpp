@@ -1,0 +1,154 @@
+// The ThingsBoard commands against the simulated device's ThingsBoard-like
+// server, and against its REST listener where a canned answer is needed.
+#include "transports/tb_commands.h"
+
+#include "sim/sim_device.h"
+#include "transports/loopback_port.h"
+#include "transports/test_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* user = "tecnico@halvin.local";
+constexpr const char* password = "tb-secret";
+
+struct TbTest : ::testing::Test {
+  std::string tb_address = "127.0.0.1:" + std::to_string(free_loopback_port());
+  SimDevice sim{"127.0.0.43", "admin", {"--thingsboard", tb_address}};
+  std::string server = "http://" + tb_address;
+  RtuHttp http;
+  TestRuntime runtime;
+
+  std::string login() {
+    Reply token = runtime.run(tb_login(http, server, user, password));
+    return token.is_ok() ? token.value().get<std::string>() : "";
+  }
+  std::future<Reply> twoway(const std::string& device, const std::string& jwt, const std::string& method,
+                            Json params = nullptr, std::optional<std::uint64_t> timeout_ms = std::nullopt) {
+    return runtime.start(tb_rpc_twoway(http, server, device, jwt, method, std::move(params), timeout_ms));
+  }
+  Reply oneway(const std::string& device, const std::string& jwt, const std::string& method, Json params = nullptr) {
+    return runtime.run(tb_rpc_oneway(http, server, device, jwt, method, std::move(params)));
+  }
+};
+
+std::string error_of(const Reply& r) { return r.is_ok() ? "<ok " + compact(r.value()) + ">" : r.error(); }
+
+}  // namespace
+
+TEST_F(TbTest, LoginGivesTheTokenThatRpcsCarry) {
+  std::string jwt = login();
+  ASSERT_TRUE(jwt.starts_with("tb.")) << jwt;
+
+  auto echoed = twoway("echo", jwt, "setConfig", Json::parse(R"({"n":{"b":2,"a":1.0}})"));
+  Reply echo = TestRuntime::wait(echoed);
+  ASSERT_TRUE(echo.is_ok()) << echo.error();
+  EXPECT_EQ(echo.value()["authorization"], "Bearer " + jwt);
+  EXPECT_EQ(echo.value()["path"], "/api/plugins/rpc/twoway/echo");
+  EXPECT_EQ(echo.value()["body"], R"({"method":"setConfig","params":{"n":{"a":1.0,"b":2}},"timeout":10000})");
+
+  for (std::uint64_t timeout : {std::uint64_t{30000}, std::numeric_limits<std::uint64_t>::max()}) {
+    auto with_timeout = twoway("echo", jwt, "getConfig", "script", timeout);
+    EXPECT_EQ(TestRuntime::wait(with_timeout).value()["body"],
+              R"({"method":"getConfig","params":"script","timeout":)" + std::to_string(timeout) + "}");
+  }
+}
+
+TEST_F(TbTest, TwoWayAnswersTheDevicesReply) {
+  std::string jwt = login();
+  auto status = twoway("halvin-1", jwt, "getStatus");
+  Reply reply = TestRuntime::wait(status);
+  ASSERT_TRUE(reply.is_ok()) << reply.error();
+  EXPECT_EQ(reply.value()["version"], 5003);
+  auto wrong = twoway("halvin-1", jwt, "login", "nope");
+  EXPECT_EQ(compact(TestRuntime::wait(wrong).value()), R"({"error":"Contraseña incorrecta"})");
+}
+
+TEST_F(TbTest, LoginRefusedCarriesStatusAndBody) {
+  Reply refused = runtime.run(tb_login(http, server, user, "wrong"));
+  EXPECT_TRUE(error_of(refused).starts_with(
+      R"(Login ThingsBoard falló (401 Unauthorized): {"status":401,"message":"Invalid username or password",)"))
+      << error_of(refused);
+}
+
+TEST_F(TbTest, LoginSendsItsBodyAndReadsOnlyTheToken) {
+  std::string rest = "http://" + sim.address();
+  struct Case {
+    int status;
+    std::string body;
+    std::string outcome;
+  } cases[] = {
+      {200, R"({"token":"abc","refreshToken":"r","extra":[1]})", "<ok \"abc\">"},
+      {200, R"({"refreshToken":"r"})", "error decoding response body"},
+      {200, R"({"token":5})", "error decoding response body"},
+      {200, "", "error decoding response body"},
+      {599, "busy", "Login ThingsBoard falló (599 <unknown status code>): busy"},
+      {403, "no way", "Login ThingsBoard falló (403 Forbidden): no way"},
+  };
+  for (auto& c : cases) {
+    sim.behave({{"reply", {{"status", c.status}, {"body", c.body}}}, {"count", 1}});
+    EXPECT_EQ(error_of(runtime.run(tb_login(http, rest, "u\"1", "p"))), c.outcome) << c.body;
+  }
+  Json sent = sim.requests().back();
+  EXPECT_EQ(sent["path"], "/api/auth/login");
+  EXPECT_EQ(sent["body"], R"({"password":"p","username":"u\"1"})");
+}
+
+TEST_F(TbTest, RpcFailuresCarryTheStatus) {
+  std::string jwt = login();
+  struct Case {
+    const char* device;
+    std::string twoway, oneway;
+  } cases[] = {
+      {"status-500", R"(TB RPC error 500 Internal Server Error: {"status":500,)",
+       "TB RPC error 500 Internal Server Error"},
+      {"status-408", R"(TB RPC error 408 Request Timeout: {"status":408,)", "TB RPC error 408 Request Timeout"},
+      {"status-204", "error decoding response body", "<ok null>"},
+  };
+  for (auto& c : cases) {
+    auto two = twoway(c.device, jwt, "getStatus");
+    std::string error = error_of(TestRuntime::wait(two));
+    EXPECT_TRUE(error.starts_with(c.twoway)) << error;
+    EXPECT_EQ(error_of(oneway(c.device, jwt, "scriptStop", Json::object())), c.oneway);
+  }
+  auto stale = twoway("halvin-1", "tb.expired", "getStatus");
+  EXPECT_TRUE(error_of(TestRuntime::wait(stale)).starts_with("TB RPC error 401 Unauthorized: "));
+}
+
+TEST_F(TbTest, OneWayReachesTheDevice) {
+  std::string jwt = login();
+  auto resume = twoway("halvin-1", jwt, "scriptResume", Json::object());
+  ASSERT_TRUE(TestRuntime::wait(resume).is_ok());
+  ASSERT_EQ(sim.state()["script_running"], true);
+  EXPECT_EQ(error_of(oneway("halvin-1", jwt, "scriptStop", Json::object())), "<ok null>");
+  EXPECT_EQ(sim.state()["script_running"], false);
+}
+
+TEST_F(TbTest, StalledServerGivesUpAfterTheDeviceTimeoutPlusFive) {
+  std::string jwt = login();
+  struct Case {
+    std::optional<std::uint64_t> timeout_ms;
+    std::chrono::seconds expected;
+  } cases[] = {{0, 5s}, {std::nullopt, 15s}};
+  auto started = std::chrono::steady_clock::now();
+  std::vector<std::future<Reply>> calls;
+  for (auto& c : cases) calls.push_back(twoway("silent", jwt, "getStatus", nullptr, c.timeout_ms));
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(error_of(TestRuntime::wait(calls[i])),
+              "error sending request for url (" + server + "/api/plugins/rpc/twoway/silent)");
+    auto elapsed = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(elapsed, cases[i].expected - 200ms);
+    EXPECT_LT(elapsed, cases[i].expected + 2s);
+  }
+}
+
+TEST_F(TbTest, ServerTextIsUsedAsGiven) {
+  EXPECT_EQ(error_of(runtime.run(tb_login(http, tb_address, user, password))), "builder error");
+  auto bad_token = runtime.run(tb_rpc_oneway(http, server, "halvin-1", "a\nb", "scriptStop", nullptr));
+  EXPECT_EQ(error_of(bad_token), "builder error");
+}
