@@ -1,11 +1,13 @@
+// Entry module: sets up the login screen and the frame; pages load on demand.
 import './style.css';
+import { appConnectionLost, appShowError, appUpdateHeader, enterApp, setupFrame } from './shell/frame.js';
+import { setupLogin } from './shell/login.js';
+import { setupPasswordModal } from './shell/passwordModal.js';
 
-// Start page until the app shell is mounted here.
-const app = document.getElementById('app');
-app.innerHTML = `
-  <main class="start">
-    <img class="start-logo" src="/tamvik_logo.png" alt="Tamvik" />
-    <h1>Tamvik Configurator</h1>
-    <p>Configuración y mantenimiento de equipos Halvin.</p>
-  </main>`;
+// Pages reach the shell through these without importing it.
+Object.assign(window, { appUpdateHeader, appShowError, appConnectionLost });
+
+setupFrame();
+setupPasswordModal();
+setupLogin(enterApp);
 document.documentElement.dataset.ready = 'true';

@@ -1,0 +1,116 @@
+import assert from 'node:assert/strict';
+import { beforeEach, test } from 'node:test';
+import { connectBluetooth, connectMqtt, connectTcp, connectThingsBoard } from './connect.js';
+import { getStatus } from './deviceApi.js';
+import { currentSession, disconnectSession, onNewSession, onScriptCrc, sessionKey, startOffline } from './session.js';
+import { lastWanModuleType, nextWanModuleType } from './statusCache.js';
+import { bridge } from './fakeBridge.js';
+
+const { calls } = bridge;
+const errors = [];
+console.debug = () => {};
+console.error = (...line) => errors.push(line.join(' '));
+
+const status = (extra = {}) => ({ model: 2, module: { ext0: 15, ext1: 15 }, ...extra });
+const result = (promise) => promise.then((value) => ({ value }), (error) => ({ error: error.message }));
+let notified = 0;
+onNewSession(() => { notified += 1; });
+
+beforeEach(async () => {
+  await disconnectSession();
+  calls.length = 0;
+  errors.length = 0;
+  notified = 0;
+  bridge.reply = () => null;
+});
+
+test('each kind opens its session under its key', async () => {
+  bridge.reply = (command) => ({ rtu_auth: 'tok', tb_login: 'jwt', mqtt_rpc: { ok: true }, bt_rpc: 'hola', tb_rpc_twoway: status() })[command];
+  const cases = [
+    [() => connectTcp('10.0.0.5', 'pw'), 'tcp:10.0.0.5', [['rtu_auth', { host: '10.0.0.5', password: 'pw' }]]],
+    [() => connectThingsBoard('https://tb.example//', 'u', 'p', 'dev'), 'tb:https://tb.example/:dev', [
+      ['tb_login', { server: 'https://tb.example/', username: 'u', password: 'p' }],
+      ['tb_rpc_twoway', { server: 'https://tb.example/', deviceId: 'dev', jwt: 'jwt', method: 'getStatus', params: null }]]],
+    [() => connectMqtt('broker', 1883, 'halvin/comando', 1, 'bu', 'bp', 'rtu'), 'mqtt:broker:1883:halvin/comando', [
+      ['mqtt_connect', { host: 'broker', port: 1883, topic: 'halvin/comando', username: 'bu', password: 'bp' }],
+      ['mqtt_rpc', { method: 'login', params: 'rtu' }]]],
+    [() => connectBluetooth('AA:BB', 'rtu'), 'bt:AA:BB', [['bt_connect', { address: 'AA:BB' }], ['bt_rpc', { method: 'login', params: 'rtu' }]]],
+  ];
+  for (const [connect, key, sent] of cases) {
+    await disconnectSession();
+    calls.length = 0;
+    notified = 0;
+    await connect();
+    assert.equal(sessionKey(), key);
+    assert.deepEqual(calls, sent, key);
+    assert.equal(notified, 1, key);
+  }
+  startOffline();
+  assert.equal(sessionKey(), 'offline');
+  await disconnectSession();
+  assert.equal(sessionKey(), 'none');
+});
+
+test('failed logins leave no session; RPC logins are closed again', async () => {
+  const cases = [
+    [(command) => { if (command === 'rtu_auth') throw 'Contraseña incorrecta'; }, () => connectTcp('h', 'x'), 'Contraseña incorrecta', []],
+    [(command) => (command === 'tb_login' ? 'jwt' : { error: 'timeout' }), () => connectThingsBoard('s', 'u', 'p', 'd'),
+      'timeout', []],
+    [(command) => (command === 'mqtt_rpc' ? { error: 'bad password' } : null),
+      () => connectMqtt('b', 1, 't', 0, '', '', 'x'), 'Contraseña incorrecta', ['mqtt_disconnect']],
+    [(command) => { if (command === 'bt_rpc') throw 'BLE write error: x'; }, () => connectBluetooth('A', 'x'), 'BLE write error: x', ['bt_disconnect']],
+  ];
+  for (const [answer, connect, text, closing] of cases) {
+    calls.length = 0;
+    bridge.reply = answer;
+    assert.deepEqual(await result(connect()), { error: text });
+    assert.equal(currentSession(), null);
+    assert.equal(notified, 0);
+    assert.deepEqual(calls.map(([c]) => c).filter((c) => c.endsWith('disconnect')), closing);
+  }
+});
+
+test('listeners that fail are logged and do not stop the others', async () => {
+  const heard = [];
+  const removeBad = onNewSession(() => { throw new Error('x'); });
+  const removeCrc = onScriptCrc((crc) => heard.push(crc));
+  const removeBadCrc = onScriptCrc(() => { throw new Error('y'); });
+  bridge.reply = (command) => (command === 'rtu_auth' ? 'tok' : status({ script_crc: 77 }));
+  await connectTcp('h', 'p');
+  await getStatus();
+  assert.equal(notified, 1);
+  assert.deepEqual(heard, [77]);
+  assert.deepEqual(errors.map((line) => line.split(' Error')[0]), ['[api] onNewSession listener', '[api] onScriptCrc listener']);
+  removeBad();
+  removeBadCrc();
+
+  // A status that arrives after the session changed notifies nobody.
+  let answer;
+  bridge.reply = () => new Promise((resolve) => { answer = resolve; });
+  const late = getStatus();
+  await new Promise((r) => setImmediate(r));
+  startOffline();
+  answer(status({ script_crc: 78 }));
+  await late;
+  assert.deepEqual(heard, [77]);
+  removeCrc();
+});
+
+test('the WAN module type cache keeps a known type against unknown reports', () => {
+  const sequence = [8, 2, 8, -1, 4];
+  const seen = [];
+  let cached = null;
+  for (const reported of sequence) seen.push(cached = nextWanModuleType(cached, reported));
+  assert.deepEqual(seen, [8, 2, 2, 2, 4]);
+});
+
+test('a new session starts with an empty WAN type cache', async () => {
+  bridge.reply = (command) => (command === 'rtu_auth' ? 'tok' : status({ info_modem: { module_type: 2 } }));
+  await connectTcp('a', 'p');
+  await getStatus();
+  assert.equal(lastWanModuleType(), 2);
+  await disconnectSession();
+  assert.equal(lastWanModuleType(), 2);
+  await connectTcp('b', 'p');
+  assert.equal(lastWanModuleType(), null);
+});

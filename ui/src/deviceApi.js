@@ -1,0 +1,189 @@
+// One function per device operation. Each is sent as a REST command in a
+// TCP/IP session, as a JSON-RPC call over Bluetooth, MQTT or ThingsBoard, or
+// applied to the offline document; other kinds get the operation's mode text.
+import { invoke } from './bridge.js';
+import { errorText } from './invokeQueue.js';
+import { readOfflineModule, writeOfflineModule } from './offlineConfig.js';
+import {
+  btRpc, currentSession, invokeQueued, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
+} from './session.js';
+import { recordStatus } from './statusCache.js';
+
+const NO_SESSION = 'No hay sesión activa';
+const NOT_TCP = 'Not in TCP mode';
+const SERIAL_CONFIG = 'Configuración no disponible todavía por Serial (solo login en esta etapa)';
+const SCRIPT_TIMEOUT_MS = 30000;
+
+// Fields of an operation:
+//   rest, restArgs(...)  TCP/IP command and its extra arguments
+//   method, params(...)  JSON-RPC method and params (none: TCP/IP only)
+//   oneWay               ThingsBoard one-way RPC instead of two-way
+//   tbTimeout(...)       ThingsBoard two-way time-out, when not the default
+//   rpcReply(reply)      check of an RPC reply
+//   offline(doc, ...)    the offline session's answer
+//   mode, serial         failure text for the kinds not served
+//   tcpOnly              also the failure text without a session
+const noArgs = () => ({});
+const none = () => null;
+const empty = () => ({});
+const range = (from, count) => ({ from, count });
+const scriptTimeout = (module) => (module === 'script' ? SCRIPT_TIMEOUT_MS : undefined);
+
+const operations = {
+  getStatus: { rest: 'rtu_get_status', method: 'getStatus', params: none, mode: 'Estado no disponible en este modo' },
+  getIoStatus: { rest: 'rtu_get_io_status', method: 'getIoStatus', params: none, mode: 'Estado de I/O no disponible en este modo' },
+  getSlaves: { rest: 'rtu_get_slaves', method: 'getSlaves', params: none, mode: 'Mapa de esclavos no disponible en este modo' },
+  getConfig: {
+    rest: 'rtu_get_config', restArgs: (module) => ({ module }),
+    method: 'getConfig', params: (module) => module, tbTimeout: scriptTimeout,
+    offline: (s, module) => readOfflineModule(module, s.config), serial: SERIAL_CONFIG,
+  },
+  setConfig: {
+    rest: 'rtu_set_config', restArgs: (module, data) => ({ module, data }),
+    method: 'setConfig', params: (module, data) => data, tbTimeout: scriptTimeout,
+    offline: (s, module, data) => {
+      writeOfflineModule(module, data, s.config);
+      s.dirty = true;
+    },
+    serial: SERIAL_CONFIG,
+  },
+  setDout: {
+    rest: 'rtu_set_dout', restArgs: (number, state) => ({ number, state }),
+    method: 'setDout', params: (number, state) => ({ number, state }),
+    mode: 'Salidas digitales no disponibles en este modo',
+  },
+  scriptStop: { rest: 'rtu_script_stop', method: 'scriptStop', params: empty, oneWay: true, mode: 'No disponible en este modo' },
+  scriptResume: { rest: 'rtu_script_resume', method: 'scriptResume', params: empty, oneWay: true, mode: 'No disponible en este modo' },
+  changePassword: {
+    rest: 'rtu_change_password', restArgs: (actual, next) => ({ actual, next }),
+    method: 'changePassword', params: (actual, next) => ({ actual, next }), mode: 'No disponible en este modo',
+  },
+  getLogStatus: { rest: 'rtu_log_status', method: 'getLogStatus', params: none, mode: 'Log no disponible en este modo' },
+  getLogRange: { rest: 'rtu_get_log', restArgs: range, method: 'getLogRange', params: range, mode: 'Log no disponible en este modo' },
+  clearLog: { rest: 'rtu_log_clear', method: 'clearLog', params: none, mode: 'Log no disponible en este modo' },
+  resendLog: {
+    rest: 'rtu_resend_log', restArgs: (count) => ({ count }),
+    method: 'resend_log', params: (count) => count, mode: 'No disponible en este modo',
+    rpcReply: (reply) => {
+      if (reply?.reply !== 'OK') throw new Error('El equipo rechazó el pedido');
+    },
+  },
+  importLog: {
+    rest: 'rtu_log_import', restArgs: (reset, entries) => ({ reset, entries }),
+    mode: 'Solo disponible en modo TCP/IP', tcpOnly: true,
+  },
+  getCrashLogStatus: {
+    rest: 'rtu_get_crash_log_status', method: 'getCrashLogStatus', params: none, mode: 'Crash log no disponible en este modo',
+  },
+  getCrashLogRange: {
+    rest: 'rtu_get_crash_log', restArgs: range, method: 'getCrashLogRange', params: range,
+    mode: 'Crash log no disponible en este modo',
+  },
+  syncTime: { rest: 'rtu_sync_time', restArgs: (time) => time, method: 'syncTime', params: (time) => time, mode: 'No disponible en este modo' },
+  debugVariables: {
+    rest: 'rtu_debug_variables', restArgs: (vars) => ({ vars }),
+    method: 'debugVariables', params: (vars) => vars, mode: 'debugVariables no disponible en este modo',
+  },
+  debugWriteVariable: {
+    rest: 'rtu_debug_write_variable',
+    restArgs: (address, varType, value, bit) => ({ address, varType, value, bit: bit ?? null }),
+    method: 'debugWriteVariable',
+    params: (address, varType, value, bit) => (bit === undefined ? { address, varType, value } : { address, varType, value, bit }),
+    mode: 'writeDebugVariable no disponible en este modo',
+  },
+  getDebugLog: { rest: 'rtu_get_debug_log', restArgs: (from) => ({ from }), method: 'getDebugLog', params: (from) => ({ from }), mode: NOT_TCP },
+  debugCommand: { rest: 'rtu_debug_command', restArgs: (cmd) => ({ cmd }), method: 'debugCommand', params: (cmd) => ({ cmd }), mode: NOT_TCP },
+  otaFromFile: {
+    rest: 'rtu_ota_from_file', restArgs: (fileBytes, fileName) => ({ fileBytes: Array.from(fileBytes), fileName }),
+    mode: NOT_TCP, tcpOnly: true,
+  },
+  startOta: { rest: 'rtu_ota_from_url', restArgs: (url) => ({ url }), method: 'startOta', params: (url) => ({ url }), oneWay: true, mode: 'OTA no disponible en este modo' },
+  getOtaStatus: { rest: 'rtu_get_ota_status', method: 'getOtaStatus', params: empty, mode: 'getOtaStatus no disponible en este modo' },
+};
+
+async function sendRpc(op, send, args) {
+  const reply = await send(op.method, op.params(...args));
+  op.rpcReply?.(reply);
+  return reply;
+}
+
+const transports = {
+  tcp: (op, s, args) => invokeQueued(op.rest, { host: s.host, token: s.token, ...(op.restArgs ?? noArgs)(...args) }),
+  bt: (op, s, args) => sendRpc(op, btRpc, args),
+  mqtt: (op, s, args) => sendRpc(op, mqttRpc, args),
+  thingsboard: (op, s, args) => (op.oneWay
+    ? tbRpcOneWay(op.method, op.params(...args))
+    : sendRpc(op, (method, params) => tbRpcTwoWay(method, params, op.tbTimeout?.(...args)), args)),
+  offline: (op, s, args) => op.offline(s, ...args),
+};
+
+function served(op, kind) {
+  if (kind === 'tcp') return true;
+  if (kind === 'offline') return Boolean(op.offline);
+  if (kind === 'serialport') return false;
+  return Boolean(op.method);
+}
+
+export async function runOperation(name, ...args) {
+  const op = operations[name];
+  const s = currentSession();
+  if (!s) throw new Error(op.tcpOnly ? op.mode : NO_SESSION);
+  if (!served(op, s.kind)) throw new Error((s.kind === 'serialport' && op.serial) || op.mode);
+  return transports[s.kind](op, s, args);
+}
+
+const operation = (name) => (...args) => runOperation(name, ...args);
+
+export async function getStatus() {
+  const started = currentSession();
+  const status = await runOperation('getStatus');
+  recordStatus(status);
+  if (typeof status.script_crc === 'number' && currentSession() === started) notifyScriptCrc(status.script_crc);
+  return status;
+}
+
+// The computer's clock in UTC, read before the session kind is examined.
+export function syncTime(now = new Date()) {
+  return runOperation('syncTime', {
+    hour: now.getUTCHours(), minute: now.getUTCMinutes(), second: now.getUTCSeconds(),
+    day: now.getUTCDate(), month: now.getUTCMonth() + 1, year: now.getUTCFullYear(),
+  });
+}
+
+export const getIoStatus = operation('getIoStatus');
+export const getSlaves = operation('getSlaves');
+export const getConfig = operation('getConfig');
+export const setConfig = operation('setConfig');
+export const setDout = operation('setDout');
+export const scriptStop = operation('scriptStop');
+export const scriptResume = operation('scriptResume');
+export const changePassword = operation('changePassword');
+export const getLogStatus = operation('getLogStatus');
+export const getLogRange = operation('getLogRange');
+export const clearLog = operation('clearLog');
+export const resendLog = operation('resendLog');
+export const importLog = operation('importLog');
+export const getCrashLogStatus = operation('getCrashLogStatus');
+export const getCrashLogRange = operation('getCrashLogRange');
+export const debugVariables = operation('debugVariables');
+export const debugWriteVariable = operation('debugWriteVariable');
+export const getDebugLog = operation('getDebugLog');
+export const debugCommand = operation('debugCommand');
+export const otaFromFile = operation('otaFromFile');
+export const startOta = operation('startOta');
+export const getOtaStatus = operation('getOtaStatus');
+
+// Queued, without a token and whatever the session: the device is not logged in.
+export const otaLegacy = (host, fileBytes) => invokeQueued('rtu_ota_legacy', { host, fileBytes: Array.from(fileBytes) });
+
+// Straight to the bridge: these two are not queued and not logged.
+async function direct(command, args) {
+  try {
+    return await invoke(command, args);
+  } catch (error) {
+    throw new Error(errorText(error));
+  }
+}
+
+export const checkLegacyVersion = (host) => direct('rtu_check_legacy_version', { host });
+export const readBundledFirmware = () => direct('rtu_read_build_bin', {});

@@ -1,0 +1,180 @@
+import assert from 'node:assert/strict';
+import { beforeEach, test } from 'node:test';
+import * as api from './deviceApi.js';
+import { disconnectSession, isOfflineDirty, openSession, startOffline } from './session.js';
+import { lastModelInfo } from './statusCache.js';
+import { bridge } from './fakeBridge.js';
+
+const { calls } = bridge;
+console.debug = () => {};
+
+const sessions = {
+  tcp: { kind: 'tcp', host: '10.0.0.7', token: 'tok' },
+  bt: { kind: 'bt', address: 'AA:BB' },
+  mqtt: { kind: 'mqtt', host: 'broker', port: 1883, topic: 't', format: 0 },
+  thingsboard: { kind: 'thingsboard', serverUrl: 'https://tb', deviceId: 'dev', jwt: 'j' },
+  serialport: { kind: 'serialport', port: '/dev/ttyS0' },
+};
+
+beforeEach(async () => {
+  await disconnectSession();
+  calls.length = 0;
+  bridge.reply = () => null;
+});
+
+const open = (kind) => openSession({ ...sessions[kind] });
+const result = (promise) => promise.then((value) => ({ value }), (error) => ({ error: error.message }));
+const ht = { host: '10.0.0.7', token: 'tok' };
+const tb = { server: 'https://tb', deviceId: 'dev', jwt: 'j' };
+
+// [call, TCP/IP command and arguments, RPC method and params, ThingsBoard command, time-out]
+const operationTable = [
+  [['getIoStatus'], ['rtu_get_io_status', ht], ['getIoStatus', null], 'tb_rpc_twoway'],
+  [['getSlaves'], ['rtu_get_slaves', ht], ['getSlaves', null], 'tb_rpc_twoway'],
+  [['getConfig', 'wifi'], ['rtu_get_config', { ...ht, module: 'wifi' }], ['getConfig', 'wifi'], 'tb_rpc_twoway'],
+  [['getConfig', 'script'], ['rtu_get_config', { ...ht, module: 'script' }], ['getConfig', 'script'], 'tb_rpc_twoway', 30000],
+  [['setConfig', 'io', { io: { red_led: 1 } }], ['rtu_set_config', { ...ht, module: 'io', data: { io: { red_led: 1 } } }],
+    ['setConfig', { io: { red_led: 1 } }], 'tb_rpc_twoway'],
+  [['setConfig', 'script', { script: {} }], ['rtu_set_config', { ...ht, module: 'script', data: { script: {} } }],
+    ['setConfig', { script: {} }], 'tb_rpc_twoway', 30000],
+  [['setDout', 3, 1], ['rtu_set_dout', { ...ht, number: 3, state: 1 }], ['setDout', { number: 3, state: 1 }], 'tb_rpc_twoway'],
+  [['scriptStop'], ['rtu_script_stop', ht], ['scriptStop', {}], 'tb_rpc_oneway'],
+  [['scriptResume'], ['rtu_script_resume', ht], ['scriptResume', {}], 'tb_rpc_oneway'],
+  [['changePassword', 'a', 'b'], ['rtu_change_password', { ...ht, actual: 'a', next: 'b' }],
+    ['changePassword', { actual: 'a', next: 'b' }], 'tb_rpc_twoway'],
+  [['getLogStatus'], ['rtu_log_status', ht], ['getLogStatus', null], 'tb_rpc_twoway'],
+  [['getLogRange', 5, 10], ['rtu_get_log', { ...ht, from: 5, count: 10 }], ['getLogRange', { from: 5, count: 10 }], 'tb_rpc_twoway'],
+  [['clearLog'], ['rtu_log_clear', ht], ['clearLog', null], 'tb_rpc_twoway'],
+  [['getCrashLogStatus'], ['rtu_get_crash_log_status', ht], ['getCrashLogStatus', null], 'tb_rpc_twoway'],
+  [['getCrashLogRange', 0, 4], ['rtu_get_crash_log', { ...ht, from: 0, count: 4 }], ['getCrashLogRange', { from: 0, count: 4 }], 'tb_rpc_twoway'],
+  [['debugVariables', [1, 2]], ['rtu_debug_variables', { ...ht, vars: [1, 2] }], ['debugVariables', [1, 2]], 'tb_rpc_twoway'],
+  [['debugWriteVariable', 10, 2, 7], ['rtu_debug_write_variable', { ...ht, address: 10, varType: 2, value: 7, bit: null }],
+    ['debugWriteVariable', { address: 10, varType: 2, value: 7 }], 'tb_rpc_twoway'],
+  [['debugWriteVariable', 10, 2, 1, 3], ['rtu_debug_write_variable', { ...ht, address: 10, varType: 2, value: 1, bit: 3 }],
+    ['debugWriteVariable', { address: 10, varType: 2, value: 1, bit: 3 }], 'tb_rpc_twoway'],
+  [['getDebugLog', 9], ['rtu_get_debug_log', { ...ht, from: 9 }], ['getDebugLog', { from: 9 }], 'tb_rpc_twoway'],
+  [['debugCommand', 'x'], ['rtu_debug_command', { ...ht, cmd: 'x' }], ['debugCommand', { cmd: 'x' }], 'tb_rpc_twoway'],
+  [['startOta', 'http://u'], ['rtu_ota_from_url', { ...ht, url: 'http://u' }], ['startOta', { url: 'http://u' }], 'tb_rpc_oneway'],
+  [['getOtaStatus'], ['rtu_get_ota_status', ht], ['getOtaStatus', {}], 'tb_rpc_twoway'],
+];
+
+test('each operation is the right command or RPC for each session kind', async () => {
+  for (const [[name, ...args], rest, [method, params], tbCommand, timeoutMs] of operationTable) {
+    for (const kind of ['tcp', 'bt', 'mqtt', 'thingsboard']) {
+      open(kind);
+      calls.length = 0;
+      await api[name](...args);
+      const rpcArgs = { bt: { method, params }, mqtt: { method, params } };
+      const tbArgs = { ...tb, method, params, ...(timeoutMs ? { timeoutMs } : {}) };
+      const expected = {
+        tcp: rest, bt: ['bt_rpc', rpcArgs.bt], mqtt: ['mqtt_rpc', rpcArgs.mqtt], thingsboard: [tbCommand, tbArgs],
+      }[kind];
+      assert.deepEqual(calls, [expected], `${name} over ${kind}`);
+    }
+  }
+});
+
+test('syncTime sends the computer clock in UTC', async () => {
+  const time = { hour: 23, minute: 5, second: 9, day: 31, month: 12, year: 2026 };
+  open('tcp');
+  await api.syncTime(new Date(Date.UTC(2026, 11, 31, 23, 5, 9)));
+  open('mqtt');
+  await api.syncTime(new Date(Date.UTC(2026, 11, 31, 23, 5, 9)));
+  assert.deepEqual(calls, [['rtu_sync_time', { ...ht, ...time }], ['mqtt_rpc', { method: 'syncTime', params: time }]]);
+});
+
+// [call, text without a session, offline, serialport]
+const refusalTable = [
+  [['getStatus'], 'No hay sesión activa', 'Estado no disponible en este modo', 'Estado no disponible en este modo'],
+  [['getIoStatus'], 'No hay sesión activa', 'Estado de I/O no disponible en este modo', 'Estado de I/O no disponible en este modo'],
+  [['getSlaves'], 'No hay sesión activa', 'Mapa de esclavos no disponible en este modo', 'Mapa de esclavos no disponible en este modo'],
+  [['getConfig', 'io'], 'No hay sesión activa', null, 'Configuración no disponible todavía por Serial (solo login en esta etapa)'],
+  [['setDout', 0, 1], 'No hay sesión activa', 'Salidas digitales no disponibles en este modo', 'Salidas digitales no disponibles en este modo'],
+  [['scriptStop'], 'No hay sesión activa', 'No disponible en este modo', 'No disponible en este modo'],
+  [['changePassword', 'a', 'b'], 'No hay sesión activa', 'No disponible en este modo', 'No disponible en este modo'],
+  [['getLogRange', 0, 1], 'No hay sesión activa', 'Log no disponible en este modo', 'Log no disponible en este modo'],
+  [['resendLog', 1], 'No hay sesión activa', 'No disponible en este modo', 'No disponible en este modo'],
+  [['importLog', true, []], 'Solo disponible en modo TCP/IP', 'Solo disponible en modo TCP/IP', 'Solo disponible en modo TCP/IP'],
+  [['getCrashLogStatus'], 'No hay sesión activa', 'Crash log no disponible en este modo', 'Crash log no disponible en este modo'],
+  [['syncTime'], 'No hay sesión activa', 'No disponible en este modo', 'No disponible en este modo'],
+  [['debugVariables', []], 'No hay sesión activa', 'debugVariables no disponible en este modo', 'debugVariables no disponible en este modo'],
+  [['debugWriteVariable', 1, 1, 1], 'No hay sesión activa', 'writeDebugVariable no disponible en este modo', 'writeDebugVariable no disponible en este modo'],
+  [['getDebugLog', 0], 'No hay sesión activa', 'Not in TCP mode', 'Not in TCP mode'],
+  [['debugCommand', 'x'], 'No hay sesión activa', 'Not in TCP mode', 'Not in TCP mode'],
+  [['otaFromFile', [1], 'a.bin'], 'Not in TCP mode', 'Not in TCP mode', 'Not in TCP mode'],
+  [['startOta', 'u'], 'No hay sesión activa', 'OTA no disponible en este modo', 'OTA no disponible en este modo'],
+  [['getOtaStatus'], 'No hay sesión activa', 'getOtaStatus no disponible en este modo', 'getOtaStatus no disponible en este modo'],
+];
+
+test('operations refuse the kinds they do not serve with their own text', async () => {
+  for (const [[name, ...args], none, offline, serial] of refusalTable) {
+    await disconnectSession();
+    assert.deepEqual(await result(api[name](...args)), { error: none }, `${name} without a session`);
+    startOffline();
+    if (offline) assert.deepEqual(await result(api[name](...args)), { error: offline }, `${name} offline`);
+    open('serialport');
+    assert.deepEqual(await result(api[name](...args)), { error: serial }, `${name} over serial`);
+  }
+  for (const kind of ['bt', 'mqtt', 'thingsboard']) {
+    open(kind);
+    assert.deepEqual(await result(api.importLog(false, [])), { error: 'Solo disponible en modo TCP/IP' });
+    assert.deepEqual(await result(api.otaFromFile([1], 'x')), { error: 'Not in TCP mode' });
+  }
+  assert.deepEqual(calls.filter(([c]) => !c.endsWith('disconnect')), [], 'a refused operation sends nothing');
+});
+
+test('TCP-only operations send their files as arrays of byte values', async () => {
+  open('tcp');
+  await api.otaFromFile(new Uint8Array([1, 255]), 'rtu.bin');
+  await api.importLog(true, [{ ts: 1 }]);
+  assert.deepEqual(calls, [
+    ['rtu_ota_from_file', { ...ht, fileBytes: [1, 255], fileName: 'rtu.bin' }],
+    ['rtu_log_import', { ...ht, reset: true, entries: [{ ts: 1 }] }],
+  ]);
+});
+
+test('the offline session reads and writes its document', async () => {
+  startOffline();
+  assert.deepEqual(await api.getConfig('info'), {});
+  assert.equal(isOfflineDirty(), false);
+  await api.setConfig('io', { io: { green_led: 2 } });
+  assert.equal(isOfflineDirty(), true);
+  assert.deepEqual(await api.getConfig('io'), { green_led: 2 });
+  assert.deepEqual(await api.getConfig('mqtt_cert'), { certificate: '' });
+  assert.deepEqual(calls, []);
+});
+
+test('resendLog over RPC needs the exact reply {reply: "OK"}', async () => {
+  for (const [answer, expected] of [[{ reply: 'OK' }, { value: { reply: 'OK' } }], [{ reply: 'ok' }, { error: 'El equipo rechazó el pedido' }],
+    [null, { error: 'El equipo rechazó el pedido' }]]) {
+    bridge.reply = () => answer;
+    open('bt');
+    assert.deepEqual(await result(api.resendLog(3)), expected);
+  }
+  open('tcp');
+  bridge.reply = () => null;
+  assert.deepEqual(await result(api.resendLog(3)), { value: null });
+  assert.deepEqual(calls.at(-1), ['rtu_resend_log', { ...ht, count: 3 }]);
+});
+
+test('getStatus caches the model and refuses a reply without modules', async () => {
+  open('bt');
+  bridge.reply = () => ({ model: 4, module: { ext0: 7, ext1: 15 }, version: 5003 });
+  await api.getStatus();
+  assert.deepEqual(lastModelInfo(), { model: 4, ext0: 7, ext1: 15 });
+  bridge.reply = () => ({ error: 'sin permiso' });
+  assert.deepEqual(await result(api.getStatus()), { error: 'sin permiso' });
+  assert.deepEqual(lastModelInfo(), { model: 4, ext0: 7, ext1: 15 });
+  await disconnectSession();
+  assert.equal(lastModelInfo(), null);
+});
+
+test('direct commands bypass the session and turn rejections into errors', async () => {
+  bridge.reply = (command) => {
+    if (command === 'rtu_check_legacy_version') throw 'Timeout Modbus TCP (5 s)';
+    return 4201;
+  };
+  assert.deepEqual(await result(api.checkLegacyVersion('10.0.0.9')), { error: 'Timeout Modbus TCP (5 s)' });
+  assert.deepEqual(await result(api.otaLegacy('10.0.0.9', new Uint8Array([7]))), { value: 4201 });
+  assert.deepEqual(calls, [['rtu_check_legacy_version', { host: '10.0.0.9' }], ['rtu_ota_legacy', { host: '10.0.0.9', fileBytes: [7] }]]);
+});

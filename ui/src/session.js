@@ -1,0 +1,128 @@
+// The one device session of the interface and the RPC senders of each kind.
+import { invoke } from './bridge.js';
+import { InvokeQueue } from './invokeQueue.js';
+import { defaultOfflineConfig } from './offlineConfig.js';
+import { forgetModelInfo, resetStatusCache } from './statusCache.js';
+
+const queue = new InvokeQueue(invoke);
+
+let session = null;
+let epoch = 0;
+const newSessionListeners = new Set();
+const scriptCrcListeners = new Set();
+
+export const invokeQueued = (command, args) => queue.call(command, args);
+
+export const currentSession = () => session;
+export const hasSession = () => session !== null;
+export const sessionKind = () => session?.kind ?? null;
+
+const sessionKeys = {
+  offline: () => 'offline',
+  tcp: (s) => `tcp:${s.host}`,
+  thingsboard: (s) => `tb:${s.serverUrl}:${s.deviceId}`,
+  bt: (s) => `bt:${s.address}`,
+  mqtt: (s) => `mqtt:${s.host}:${s.port}:${s.topic}`,
+  serialport: (s) => `serial:${s.port}`,
+};
+
+export const sessionKey = () => (session ? sessionKeys[session.kind](session) : 'none');
+
+const fieldOfKind = (kind, field) => () => (session?.kind === kind ? session[field] : null);
+export const tcpHost = fieldOfKind('tcp', 'host');
+export const thingsBoardServer = fieldOfKind('thingsboard', 'serverUrl');
+export const btAddress = fieldOfKind('bt', 'address');
+export const mqttHost = fieldOfKind('mqtt', 'host');
+
+function addListener(set, listener) {
+  set.add(listener);
+  return () => set.delete(listener);
+}
+
+export const onNewSession = (listener) => addListener(newSessionListeners, listener);
+export const onScriptCrc = (listener) => addListener(scriptCrcListeners, listener);
+
+function notify(set, label, ...args) {
+  for (const listener of [...set]) {
+    try {
+      listener(...args);
+    } catch (error) {
+      console.error(`[api] ${label} listener`, error);
+    }
+  }
+}
+
+export const notifyNewSession = () => notify(newSessionListeners, 'onNewSession');
+export const notifyScriptCrc = (crc) => notify(scriptCrcListeners, 'onScriptCrc', crc);
+
+// Every new session starts from a clean status cache.
+export function openSession(fields) {
+  resetStatusCache();
+  session = fields;
+  return session;
+}
+
+function requireKind(kind, text) {
+  return () => {
+    if (session?.kind !== kind) throw new Error(text);
+    return session;
+  };
+}
+
+export const requireTcp = requireKind('tcp', 'Not in TCP mode');
+export const requireThingsBoard = requireKind('thingsboard', 'Not in ThingsBoard mode');
+export const requireBt = requireKind('bt', 'Not in BT mode');
+export const requireMqtt = requireKind('mqtt', 'Not in MQTT mode');
+
+export async function btRpc(method, params) {
+  requireBt();
+  return invokeQueued('bt_rpc', { method, params });
+}
+
+export async function mqttRpc(method, params) {
+  requireMqtt();
+  return invokeQueued('mqtt_rpc', { method, params });
+}
+
+export async function tbRpcTwoWay(method, params, timeoutMs) {
+  const { serverUrl: server, deviceId, jwt } = requireThingsBoard();
+  const args = { server, deviceId, jwt, method, params };
+  if (timeoutMs !== undefined) args.timeoutMs = timeoutMs;
+  return queue.throughTbGate(() => invokeQueued('tb_rpc_twoway', args));
+}
+
+export async function tbRpcOneWay(method, params) {
+  const { serverUrl: server, deviceId, jwt } = requireThingsBoard();
+  await invokeQueued('tb_rpc_oneway', { server, deviceId, jwt, method, params });
+}
+
+export function startOffline(document) {
+  epoch += 1;
+  openSession({ kind: 'offline', config: document ?? defaultOfflineConfig(), dirty: false });
+  notifyNewSession();
+}
+
+export function offlineConfig() {
+  if (session?.kind !== 'offline') throw new Error('Not in offline mode');
+  return session.config;
+}
+
+export const isOfflineDirty = () => session?.kind === 'offline' && session.dirty;
+export const offlineEpoch = () => epoch;
+
+const disconnectCommands = { mqtt: 'mqtt_disconnect', serialport: 'serial_disconnect', bt: 'bt_disconnect' };
+
+export async function disconnectSession() {
+  queue.rejectWaiting();
+  const command = disconnectCommands[session?.kind];
+  if (command) await invokeQueued(command, {}).catch(() => {});
+  session = null;
+  forgetModelInfo();
+}
+
+// Forgets a session that failed its verification; nothing is sent.
+export function dropSession(opened) {
+  if (session !== opened) return;
+  session = null;
+  forgetModelInfo();
+}

@@ -1,0 +1,59 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { setExporting } from '../exportState.js';
+import { bridge } from '../fakeBridge.js';
+import { disconnectSession, openSession, startOffline } from '../session.js';
+import { startWatchdog, stopWatchdog } from './watchdog.js';
+
+console.debug = () => {};
+console.error = () => {};
+const PERIOD = 5;
+const wait = (ms) => new Promise((r) => setTimeout(r, ms));
+const status = { model: 2, module: { ext0: 15, ext1: 15 } };
+
+// Answers the status from `outcomes` in turn ("ok" or "fail"), then fails.
+function statusAnswers(outcomes) {
+  let n = 0;
+  bridge.reply = () => {
+    if (outcomes[n++] === 'ok') return status;
+    throw 'error sending request';
+  };
+  return () => n;
+}
+
+test('two failed rounds in a row mean the connection is lost', async () => {
+  openSession({ kind: 'tcp', host: 'h', token: 't' });
+  statusAnswers(['fail', 'ok', 'fail', 'fail']);
+  let lost = 0;
+  startWatchdog(() => {
+    lost += 1;
+    stopWatchdog();
+  }, PERIOD);
+  for (let i = 0; i < 200 && lost === 0; i += 1) await wait(PERIOD);
+  stopWatchdog();
+  assert.equal(lost, 1);
+  assert.equal(bridge.calls.length, 4, 'one success in between resets the count');
+  bridge.reset();
+  await disconnectSession();
+});
+
+test('rounds are skipped during an export and other kinds get no watchdog', async () => {
+  openSession({ kind: 'thingsboard', serverUrl: 's', deviceId: 'd', jwt: 'j' });
+  const asked = statusAnswers([]);
+  setExporting(true);
+  startWatchdog(() => {}, PERIOD);
+  await wait(PERIOD * 10);
+  assert.equal(asked(), 0);
+  setExporting(false);
+  for (let i = 0; i < 200 && asked() === 0; i += 1) await wait(PERIOD);
+  assert.ok(asked() > 0);
+
+  startOffline();
+  const before = asked();
+  startWatchdog(() => assert.fail('offline sessions are not watched'), PERIOD);
+  await wait(PERIOD * 10);
+  assert.equal(asked(), before);
+  stopWatchdog();
+  bridge.reset();
+  await disconnectSession();
+});
