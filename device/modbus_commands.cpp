@@ -1,8 +1,50 @@
-// Placeholder bodies until this group of commands is written.
 #include "device/modbus_commands.h"
 
-#include "app/not_built.h"
+#include "device/modbus_exceptions.h"
+#include "device/modbus_tcp.h"
 
-asio::awaitable<Reply> rtu_read_holding_regs(std::string /*host*/, std::uint16_t /*start*/, std::uint16_t /*count*/) { co_return not_built("rtu_read_holding_regs"); }
-asio::awaitable<Reply> rtu_write_holding_regs(std::string /*host*/, std::uint16_t /*start*/, Registers /*values*/) { co_return not_built("rtu_write_holding_regs"); }
-asio::awaitable<Reply> rtu_read_input_regs(std::string /*host*/, std::uint16_t /*start*/, std::uint16_t /*count*/) { co_return not_built("rtu_read_input_regs"); }
+#include <modbus/modbus.h>
+
+#include <cerrno>
+
+namespace {
+
+using ReadFn = int (*)(modbus_t*, int, int, std::uint16_t*);
+
+// One register command: address, one exchange under the 5 s deadline, answer.
+asio::awaitable<Reply> register_command(const std::string& host, ModbusExchange exchange) {
+  std::string error;
+  auto device = modbus_addr(host, error);
+  if (!device) co_return Reply::fail(error);
+  auto reply = co_await modbus_tcp_session(*device, kModbusTimeout, std::move(exchange));
+  co_return reply ? *reply : Reply::fail(kModbusTimeoutText);
+}
+
+ModbusExchange read_registers(ReadFn read, std::uint16_t start, std::uint16_t count) {
+  return [=](modbus_t* ctx) {
+    Registers values(count);
+    if (read(ctx, start, count, values.data()) < 0) return Reply::fail(modbus_failure_text(errno));
+    return Reply::ok(values);
+  };
+}
+
+}  // namespace
+
+asio::awaitable<Reply> rtu_read_holding_regs(std::string host, std::uint16_t start, std::uint16_t count) {
+  ModbusExchange read = read_registers(modbus_read_registers, start, count);
+  co_return co_await register_command(host, std::move(read));
+}
+
+asio::awaitable<Reply> rtu_read_input_regs(std::string host, std::uint16_t start, std::uint16_t count) {
+  ModbusExchange read = read_registers(modbus_read_input_registers, start, count);
+  co_return co_await register_command(host, std::move(read));
+}
+
+asio::awaitable<Reply> rtu_write_holding_regs(std::string host, std::uint16_t start, Registers values) {
+  ModbusExchange write = [start, values = std::move(values)](modbus_t* ctx) {
+    if (modbus_write_registers(ctx, start, int(values.size()), values.data()) < 0)
+      return Reply::fail(modbus_failure_text(errno));
+    return Reply::ok();
+  };
+  co_return co_await register_command(host, std::move(write));
+}

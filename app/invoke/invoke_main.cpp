@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <future>
-#include <iostream>
 #include <mutex>
 
 namespace {
@@ -14,9 +13,12 @@ namespace {
 std::mutex out_mutex;
 
 // Lines are written by hand: their member order is fixed, not alphabetical.
-void print_line(const std::string& line) {
+// One write per line, so diagnostic lines of running commands never split one.
+void print_line(std::string line) {
+  line += '\n';
   std::lock_guard guard(out_mutex);
-  std::cout << line << std::endl;
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
 }
 
 Reply run_one(ManagedStates& states, const std::string& name, const std::string& args_text) {

@@ -1,0 +1,143 @@
+#include "device/firmware_commands.h"
+
+#include "device/image_client_test_util.h"
+#include "device/run_to_end.h"
+#include "device/sim_test_controls.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// Standard CRC-32, as the simulated device reports each downloaded image.
+std::uint32_t crc32(const Bytes& data) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (auto byte : data) {
+    crc ^= byte;
+    for (int i = 0; i < 8; ++i) crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return ~crc;
+}
+
+Bytes some_image(std::size_t size) {
+  Bytes image(size);
+  for (std::size_t i = 0; i < size; ++i) image[i] = static_cast<std::uint8_t>(i % 253);
+  return image;
+}
+
+struct Recorded {
+  std::mutex lock;
+  std::vector<Json> events;
+  EventSink sink{[this](const std::string&, const Json& payload) {
+    std::lock_guard guard(lock);
+    events.push_back(payload);
+  }};
+};
+
+Json ota_posts(const SimDevice& sim) {
+  Json posts = Json::array();
+  for (const auto& r : sim.requests())
+    if (r["method"] == "POST" && r["path"] == "/api/v1/ota") posts.push_back(Json::parse(r["body"].get<std::string>()));
+  return posts;
+}
+
+TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
+  SimDevice sim("127.0.0.71", "admin", {}, 80);
+  RtuHttp http;
+  Recorded recorded;
+  const Bytes image = some_image(20000);
+  Reply reply = run_to_end(rtu_ota_from_file(http, recorded.sink, sim.host(), sim.token(), image, "fw 1.bin"));
+  ASSERT_TRUE(reply.is_ok()) << reply.error();
+  EXPECT_TRUE(reply.value().is_null());
+
+  Json posts = ota_posts(sim);
+  ASSERT_EQ(posts.size(), 1u);
+  std::string url = posts[0]["url"];
+  EXPECT_THAT(url, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/fw 1\\.bin"));
+  Json downloads = firmware_downloads(sim);
+  ASSERT_EQ(downloads.size(), 1u);
+  EXPECT_EQ(downloads[0]["url"], url);
+  EXPECT_EQ(downloads[0]["size"], image.size());
+  EXPECT_EQ(downloads[0]["crc32"], crc32(image));
+  ASSERT_EQ(recorded.events.size(), 5u);
+  EXPECT_EQ(recorded.events.front(), (Json{{"sent", 4096}, {"total", 20000}}));
+  EXPECT_EQ(recorded.events.back(), (Json{{"sent", 20000}, {"total", 20000}}));
+
+  Reply status = run_to_end(rtu_get_ota_status(http, sim.host(), sim.token()));
+  ASSERT_TRUE(status.is_ok()) << status.error();
+  EXPECT_EQ(status.value(), (Json{{"active", false}, {"total", 20000}, {"written", 20000}}));
+}
+
+TEST(FirmwareCommands, ADeviceThatRefusesThePostIsStillServed) {
+  SimDevice sim("127.0.0.72", "admin", {}, 80);
+  sim.behave({{"reply", {{"status", 200}, {"body", R"({"ok":false,"error":"OTA ocupada","data":null})"}}},
+              {"count", 1}});
+  RtuHttp http;
+  Recorded recorded;
+  const Bytes image = some_image(5000);
+  testing::internal::CaptureStdout();
+  std::optional<Reply> reply;
+  std::thread command([&] { reply = run_to_end(rtu_ota_from_file(http, recorded.sink, sim.host(), "t", image, "a.bin")); });
+  // The device did not start: the test downloads in its place.
+  Json posts;
+  for (int i = 0; i < 100 && (posts = ota_posts(sim)).empty(); ++i) std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(posts.size(), 1u);
+  std::string received = download("127.0.0.1", url_port(posts[0]["url"]));
+  command.join();
+  std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(reply->is_ok()) << reply->error();
+  EXPECT_EQ(received.substr(received.size() - image.size()), std::string(image.begin(), image.end()));
+  EXPECT_THAT(out, HasSubstr("[ota] sin respuesta del Halvin tras el comando: OTA ocupada\n"));
+  EXPECT_TRUE(firmware_downloads(sim).empty());
+}
+
+TEST(FirmwareCommands, UpdateFromUrlAndStatusPassTheDevicesAnswer) {
+  SimDevice sim("127.0.0.73", "admin", {}, 80);
+  RtuHttp http;
+  std::string token = sim.token();
+  Reply started = run_to_end(rtu_ota_from_url(http, sim.address(), token, ""));
+  ASSERT_TRUE(started.is_ok()) << started.error();
+  EXPECT_TRUE(started.value().is_null());
+  EXPECT_EQ(ota_posts(sim), Json::array({{{"url", ""}}}));
+
+  sim.behave({{"reply", {{"status", 400}, {"body", R"({"ok":false,"error":"URL inválida","data":null})"}}},
+              {"count", 1}});
+  EXPECT_EQ(run_to_end(rtu_ota_from_url(http, sim.address(), token, "ftp://x")).error(), "URL inválida");
+  EXPECT_EQ(run_to_end(rtu_get_ota_status(http, sim.address(), "wrong")).error(), "Token inválido");
+}
+
+// Runs in a fresh working directory, restored afterwards.
+struct InTemporaryDirectory {
+  InTemporaryDirectory() : before(fs::current_path()), root(fs::temp_directory_path() / ("fw-" + std::to_string(getpid()))) {
+    fs::create_directories(root / "work");
+    fs::current_path(root / "work");
+  }
+  ~InTemporaryDirectory() {
+    fs::current_path(before);
+    fs::remove_all(root);
+  }
+  fs::path before, root;
+};
+
+TEST(FirmwareCommands, PackagedImageFallsBackToTheFirmwareBuild) {
+  InTemporaryDirectory here;
+  EXPECT_EQ(run_to_end(rtu_read_build_bin()).error(), "No se pudo leer el archivo de firmware: No such file or directory");
+
+  fs::create_directories(here.root / "Firmware" / "build");
+  std::ofstream(here.root / "Firmware" / "build" / "rtu.bin", std::ios::binary) << std::string("\x00\x7f\xff", 3);
+  Reply image = run_to_end(rtu_read_build_bin());
+  ASSERT_TRUE(image.is_ok()) << image.error();
+  EXPECT_EQ(image.value(), Json::array({0, 127, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "device/modbus_commands.h"
+
+#include "device/run_to_end.h"
+#include "device/sim_test_controls.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string error_of(asio::awaitable<Reply> command) {
+  Reply reply = run_to_end(std::move(command));
+  EXPECT_FALSE(reply.is_ok()) << compact(reply.value());
+  return reply.error();
+}
+
+TEST(ModbusCommands, OnlyIpLiteralsAreAccepted) {
+  for (std::string host : {"localhost", "halvin.local", "127.0.0.1:502", "::1", "[::1", "", "01.2.3.4"}) {
+    SCOPED_TRACE(host);
+    EXPECT_EQ(error_of(rtu_read_input_regs(host, 8, 1)), "invalid socket address syntax");
+  }
+}
+
+TEST(ModbusCommands, ReadAndWriteRegistersOfTheDevice) {
+  SimDevice sim("127.0.0.61", "admin", {"--modbus"});
+  Reply version = run_to_end(rtu_read_input_regs(sim.host(), 8, 1));
+  ASSERT_TRUE(version.is_ok()) << version.error();
+  EXPECT_EQ(version.value(), Json::array({5003}));
+
+  Reply written = run_to_end(rtu_write_holding_regs(sim.host(), 40, {1, 65535, 0}));
+  ASSERT_TRUE(written.is_ok()) << written.error();
+  EXPECT_TRUE(written.value().is_null());
+  Reply read = run_to_end(rtu_read_holding_regs(sim.host(), 39, 5));
+  ASSERT_TRUE(read.is_ok()) << read.error();
+  EXPECT_EQ(read.value(), Json::array({0, 1, 65535, 0, 0}));
+
+  Json requests = modbus_requests(sim);
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[1]["function"], 16);
+  EXPECT_EQ(requests[1]["values"], Json::array({1, 65535, 0}));
+  for (const auto& r : requests) {
+    EXPECT_EQ(r["unit"], 1);
+    EXPECT_EQ(r["protocol"], 0);
+  }
+}
+
+TEST(ModbusCommands, ExceptionsAreNamedByTheirCode) {
+  SimDevice sim("127.0.0.62", "admin", {"--modbus"});
+  const std::pair<int, const char*> names[] = {
+      {1, "Illegal function"},
+      {2, "Illegal data address"},
+      {3, "Illegal data value"},
+      {4, "Server device failure"},
+      {5, "Acknowledge"},
+      {6, "Server device busy"},
+      {7, "Custom"},
+      {8, "Memory parity error"},
+      {9, "Custom"},
+      {10, "Gateway path unavailable"},
+      {11, "Gateway target device failed to respond"},
+      {12, "Custom"},
+      {255, "Custom"},
+  };
+  for (auto [code, name] : names) {
+    SCOPED_TRACE(code);
+    modbus_behave(sim, {{"exceptions", {{{"code", code}}}}});
+    EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), std::string("Modbus exception: ") + name);
+    EXPECT_EQ(error_of(rtu_write_holding_regs(sim.host(), 0, {7})), std::string("Modbus exception: ") + name);
+  }
+}
+
+TEST(ModbusCommands, QuantityZeroIsSentAsItIs) {
+  SimDevice sim("127.0.0.63", "admin", {"--modbus"});
+  EXPECT_EQ(error_of(rtu_read_input_regs(sim.host(), 8, 0)), "Modbus exception: Illegal data value");
+  Json requests = modbus_requests(sim);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0]["function"], 4);
+  EXPECT_EQ(requests[0]["address"], 8);
+  EXPECT_EQ(requests[0]["count"], 0);
+}
+
+TEST(ModbusCommands, NoListenerGivesTheSystemsText) {
+  EXPECT_EQ(error_of(rtu_read_holding_regs("127.0.0.64", 0, 1)), "Connection refused");
+}
+
+TEST(ModbusCommands, ASilentDeviceTimesOutAfterFiveSeconds) {
+  SimDevice sim("127.0.0.65", "admin", {"--modbus"});
+  modbus_behave(sim, {{"silent", true}});
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), "Timeout Modbus TCP (5 s)");
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(took, 4900ms);
+  EXPECT_LT(took, 6s);
+  EXPECT_EQ(modbus_requests(sim).size(), 1u) << "the request was sent before the wait";
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// Modbus TCP towards the device: port 502, unit 1, one fresh connection per
+// exchange, and one deadline over the connect and every request together.
+
+#include "app/reply.h"
+
+#include <asio/awaitable.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+typedef struct _modbus modbus_t;
+
+inline constexpr std::chrono::seconds kModbusTimeout{5};
+inline constexpr char kModbusTimeoutText[] = "Timeout Modbus TCP (5 s)";
+
+// "{host}:502" read as a socket-address literal: an IPv4 address, or an IPv6
+// address in brackets. Host names are refused without any look-up.
+std::optional<asio::ip::tcp::endpoint> modbus_addr(const std::string& host, std::string& error);
+
+// Blocking requests over a libmodbus client already connected with unit 1.
+using ModbusExchange = std::function<Reply(modbus_t*)>;
+
+// Connects to `device` and runs `exchange` on a thread of its own. Answers the
+// exchange's reply, the connect error's text, or nothing when `limit` passed
+// first. A reply that arrives as the limit passes still counts.
+asio::awaitable<std::optional<Reply>> modbus_tcp_session(asio::ip::tcp::endpoint device,
+                                                         std::chrono::steady_clock::duration limit,
+                                                         ModbusExchange exchange);

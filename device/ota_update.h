@@ -1,0 +1,24 @@
+#pragma once
+// An update through the local image server: find the local address facing the
+// device, open the listener, tell the device the URL, serve the image.
+
+#include "app/arg_types.h"
+#include "app/event_sink.h"
+#include "app/reply.h"
+
+#include "device/ota_server.h"
+
+#include <asio/awaitable.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Hands the image URL to the device; an error text ends the update unserved.
+using TellDevice = std::function<asio::awaitable<std::optional<std::string>>(const std::string& url)>;
+
+// Null once the device has downloaded the image; `timeout_text` when `limit`
+// passes first (360 s in the product).
+asio::awaitable<Reply> update_through_local_server(std::string host, std::string file_name, Bytes image,
+                                                   EventSink& events, TellDevice tell, std::string timeout_text,
+                                                   std::chrono::steady_clock::duration limit = kServeLimit);

@@ -1,0 +1,85 @@
+"""The device's firmware download: given a URL (REST /api/v1/ota or the
+legacy registers), it fetches the image over HTTP as the real device does,
+keeping {active, written, total} up to date for /api/v1/ota/status. Test
+control on the REST listener:
+
+  GET  /__sim/firmware   downloads so far, oldest first: {url, size, crc32, error}
+"""
+
+import socket
+import threading
+import zlib
+
+from . import rest
+
+CHUNK = 4096
+TIMEOUT_S = 30
+
+
+def split_url(url):
+    """(host, port, path) of "http://host[:port]/path", the path taken as it is:
+    like the device, it sends spaces and the like unescaped."""
+    if not url.startswith("http://"):
+        raise ValueError("unsupported URL: %r" % url)
+    authority, _, path = url[len("http://"):].partition("/")
+    host, _, port = authority.rpartition(":") if ":" in authority else (authority, "", "80")
+    return host, int(port), "/" + path
+
+
+def read_head(connection):
+    """The response head's Content-Length, and the body bytes read with it."""
+    data = b""
+    while b"\r\n\r\n" not in data:
+        chunk = connection.recv(CHUNK)
+        if not chunk:
+            raise ConnectionError("connection closed before the response head")
+        data += chunk
+    head, _, body = data.partition(b"\r\n\r\n")
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value)
+    return length, body
+
+
+class Downloads:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.done = []
+
+    def fetch(self, device, url):
+        """Runs in its own thread for each start of an update."""
+        image, error = b"", None
+        try:
+            host, port, path = split_url(url)
+            with socket.create_connection((host, port), timeout=TIMEOUT_S) as connection:
+                request = "GET %s HTTP/1.1\r\nHost: %s:%d\r\nConnection: close\r\n\r\n" % (path, host, port)
+                connection.sendall(request.encode())
+                total, image = read_head(connection)
+                with device.lock:
+                    device.ota = {"active": True, "written": len(image), "total": total}
+                while len(image) < total and (chunk := connection.recv(CHUNK)):
+                    image += chunk
+                    with device.lock:
+                        device.ota["written"] = len(image)
+            if len(image) < total:
+                error = "download cut at %d of %d bytes" % (len(image), total)
+        except (OSError, ValueError) as e:
+            error = str(e)
+        with device.lock:
+            device.ota["active"] = False
+        with self.lock:
+            self.done.append({"url": url, "size": len(image), "crc32": zlib.crc32(image), "error": error})
+
+    def control(self, path, _body):
+        if path != "/__sim/firmware":
+            return None
+        with self.lock:
+            return list(self.done)
+
+
+def start(device, _args):
+    downloads = Downloads()
+    device.ota_downloader = downloads.fetch
+    rest.EXTRA_CONTROLS.append(downloads.control)
