@@ -1,0 +1,26 @@
+#pragma once
+// How a call travels from the page: POST to a path of the page's own origin,
+// the command name URL-encoded after the prefix, the key in a header, the
+// arguments as JSON (or raw bytes) in the body.
+
+#include "app/call.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kIpcPrefix = "/__ipc/";
+inline constexpr std::string_view kKeyHeader = "Tamvik-Invoke-Key";
+
+// The command a request path names; none when the path is not a call.
+std::optional<std::string> ipc_command(std::string_view path);
+
+// A JSON body becomes the arguments; anything else travels as raw bytes.
+CallArgs ipc_args(std::string_view content_type, std::string body);
+
+// The HTTP status and JSON text the page's promise is settled with.
+struct IpcAnswer {
+  int status;
+  std::string body;
+};
+IpcAnswer ipc_answer(const Reply& reply);

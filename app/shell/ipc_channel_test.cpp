@@ -1,0 +1,36 @@
+#include "app/shell/ipc_channel.h"
+
+#include <gtest/gtest.h>
+
+TEST(IpcChannel, CommandNamesFromPaths) {
+  struct Case {
+    const char* path;
+    std::optional<std::string> command;
+  };
+  const Case cases[] = {
+      {"/__ipc/write_text_file", "write_text_file"},
+      {"/__ipc/plugin%3Adialog%7Cmessage", "plugin:dialog|message"},
+      {"/__ipc/rtu_auth%20", "rtu_auth "},
+      {"/__ipc/", std::nullopt},
+      {"/index.html", std::nullopt},
+      {"/assets/__ipc/x", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ipc_command(c.path), c.command) << c.path;
+}
+
+TEST(IpcChannel, JsonBodiesAreArgumentsOthersAreBytes) {
+  EXPECT_EQ(std::get<Json>(ipc_args("application/json", R"({"b":1,"a":[2]})")), Json::parse(R"({"a":[2],"b":1})"));
+  EXPECT_EQ(std::get<Bytes>(ipc_args("application/octet-stream", "\x01\xff")), (Bytes{0x01, 0xff}));
+  EXPECT_EQ(std::get<Bytes>(ipc_args("application/json", "{broken")).size(), 7u);
+  EXPECT_EQ(std::get<Bytes>(ipc_args("", "")).size(), 0u);
+}
+
+TEST(IpcChannel, AnswersSettleThePromise) {
+  auto ok = ipc_answer(Reply::ok(Json{{"z", 5.0}, {"a", nullptr}}));
+  EXPECT_EQ(ok.status, 200);
+  EXPECT_EQ(ok.body, R"({"a":null,"z":5.0})");
+  auto fail = ipc_answer(Reply::fail("Sesión \"x\""));
+  EXPECT_EQ(fail.status, 400);
+  EXPECT_EQ(fail.body, R"("Sesión \"x\"")");
+  EXPECT_EQ(ipc_answer(Reply::ok()).body, "null");
+}

@@ -1,0 +1,3 @@
+#include "app/shell/run.h"
+
+int main() { run(TAMVIK_ALLOW_AUTOMATION ? Automation::allowed : Automation::forbidden); }

@@ -1,0 +1,117 @@
+// The page's bridge to native code, through the real window.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { startApp } from './harness.js';
+
+let app;
+let dir;
+before(async () => {
+  app = await startApp();
+  dir = mkdtempSync(join(tmpdir(), 'tamvik-bridge-'));
+});
+after(async () => {
+  await app?.quit();
+  rmSync(dir, { recursive: true, force: true });
+});
+
+test('a command called from the page runs and answers', async () => {
+  const path = join(dir, 'export.csv');
+  assert.deepEqual(await app.invoke('write_text_file', { path, contents: 'ñandú;€\r\n' }), { value: null });
+  assert.equal(readFileSync(path, 'utf8'), 'ñandú;€\r\n');
+});
+
+test('answers of tasks on worker threads reach the page, many at once', async () => {
+  const replies = await app.executeAsync(`const done = arguments[0];
+    const calls = Array.from({ length: 20 }, () => window.__TAMVIK__.invoke('rtu_get_status', { host: '127.0.0.1:9', token: 't' })
+      .then((value) => ({ value }), (error) => ({ error })));
+    Promise.all(calls).then(done);`);
+  assert.equal(replies.length, 20);
+  for (const reply of replies) assert.equal(typeof reply.error, 'string');
+});
+
+test('a large argument object arrives whole', async () => {
+  const path = join(dir, 'large.txt');
+  const contents = 'x'.repeat(4 << 20);
+  assert.deepEqual(await app.invoke('write_text_file', { path, contents }), { value: null });
+  assert.equal(readFileSync(path, 'utf8').length, contents.length);
+});
+
+test('listen handlers get events until they unlisten', async () => {
+  const seen = await app.execute(`const seen = [];
+    const unlisten = window.__TAMVIK__.listen('ota-progress', (e) => seen.push(e));
+    window.__TAMVIK_EMIT__('ota-progress', { sent: 4096, total: 8192 });
+    window.__TAMVIK_EMIT__('other', {});
+    unlisten();
+    window.__TAMVIK_EMIT__('ota-progress', { sent: 8192, total: 8192 });
+    return seen;`);
+  assert.deepEqual(seen, [{ event: 'ota-progress', payload: { sent: 4096, total: 8192 } }]);
+});
+
+test('failures reject with the texts of the command surface', async () => {
+  const cases = [
+    ['rtu_auth ', {}, 'Command rtu_auth  not found'],
+    ['plugin:fs|read_file', {}, 'plugin:fs|read_file not allowed on window main'],
+    ['write_text_file', { contents: 'x' },
+      'invalid args `path` for command `write_text_file`: command write_text_file missing required key path'],
+    ['write_text_file', { path: join(dir, 'missing', 'x.txt'), contents: 'x' },
+      'No such file or directory (os error 2)'],
+  ];
+  for (const [command, args, error] of cases)
+    assert.deepEqual(await app.invoke(command, args), { error }, command);
+});
+
+test('raw bytes travel as a bytes payload', async () => {
+  const reply = await app.executeAsync(`const done = arguments[0];
+    window.__TAMVIK__.invoke('write_text_file', new Uint8Array([1, 2, 3])).then((value) => done({ value }), (error) => done({ error }));`);
+  assert.match(reply.error, /^invalid args `path` for command `write_text_file`: .*bytes payload$/);
+});
+
+test('a call with a forged key gets no answer and does not run', async () => {
+  const path = join(dir, 'forged.txt');
+  const outcome = await app.executeAsync(`const done = arguments[1];
+    const call = fetch('/__ipc/write_text_file', {
+      method: 'POST',
+      headers: { 'Tamvik-Invoke-Key': 'x'.repeat(20), 'Content-Type': 'application/json' },
+      body: JSON.stringify({ path: arguments[0], contents: 'x' }),
+    }).then(() => 'answered', () => 'failed');
+    Promise.race([call, new Promise((r) => setTimeout(() => r('pending'), 1500))]).then(done);`, path);
+  assert.equal(outcome, 'pending');
+  assert.equal(existsSync(path), false);
+  assert.match(app.log, /invoke key mismatch for write_text_file: expected \S{20}, received x{20}/);
+  // The program still answers calls with the right key.
+  assert.deepEqual(await app.invoke('write_text_file', { path, contents: 'ok' }), { value: null });
+});
+
+test('alert opens a native dialog and returns at once', async () => {
+  const dialogs = () => app.topLevelWindows().filter((w) => w.title === 'Tamvik Configurator').length;
+  const before = dialogs();
+  const [result, ms] = await app.execute(
+    'const t = performance.now(); const r = alert("Guardado"); return [r, performance.now() - t];');
+  assert.equal(result, null);
+  assert.ok(ms < 100, `alert took ${ms} ms`);
+  const deadline = Date.now() + 5_000;
+  while (dialogs() === before && Date.now() < deadline) await new Promise((r) => setTimeout(r, 50));
+  assert.equal(dialogs(), before + 1);
+});
+
+test('confirm returns a promise that is refused', async () => {
+  const reply = await app.executeAsync(`const done = arguments[0];
+    const answer = confirm('¿Seguro?');
+    answer.then((value) => done({ value }), (error) => done({ error, promise: answer instanceof Promise }));`);
+  assert.deepEqual(reply, { error: 'plugin:dialog|confirm not allowed on window main', promise: true });
+});
+
+test('the save dialog answers the chosen path, or null when cancelled', async () => {
+  const save = (defaultPath) => app.execute(`window.saved = undefined;
+    window.__TAMVIK__.saveDialog({ defaultPath: arguments[0], filters: [{ name: 'JSON', extensions: ['json'] }] })
+      .then((path) => { window.saved = { path }; }, (error) => { window.saved = { error }; });`, defaultPath);
+  const cases = [['Return', { path: join(dir, 'config.json') }], ['Escape', { path: null }]];
+  for (const [key, answer] of cases) {
+    await save(join(dir, 'config.json'));
+    await app.pressKey('Save File', key);
+    assert.deepEqual(await app.waitFor('return window.saved'), answer, key);
+  }
+});

@@ -1,0 +1,336 @@
+// Drives the real program under Xvfb through WebKitWebDriver (WebDriver is
+// plain HTTP and JSON). Every wait here is bounded.
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
+export const buildDir = process.env.TAMVIK_BUILD_DIR ?? join(repo, 'build');
+export const automationBinary = join(buildDir, 'tamvik-configurator-automation');
+export const productBinary = join(buildDir, 'tamvik-configurator');
+
+const REQUEST_MS = 20_000;
+const START_MS = 30_000;
+
+/** A fresh folder standing in for the user's home; removed by `quit({ keepHome: false })`. */
+export const makeHome = () => mkdtempSync(join(tmpdir(), 'tamvik-e2e-'));
+
+/** The environment the program sees: its own home and XDG folders, no session bus. */
+export function appEnv(home, display) {
+  const env = {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: join(home, '.local/share'),
+    XDG_CACHE_HOME: join(home, '.cache'),
+    XDG_CONFIG_HOME: join(home, '.config'),
+    XDG_RUNTIME_DIR: join(home, '.runtime'),
+    DBUS_SESSION_BUS_ADDRESS: 'disabled:',
+  };
+  delete env.WAYLAND_DISPLAY;
+  if (display) env.DISPLAY = display;
+  else delete env.DISPLAY;
+  for (const dir of ['XDG_DATA_HOME', 'XDG_CACHE_HOME', 'XDG_CONFIG_HOME', 'XDG_RUNTIME_DIR'])
+    mkdirSync(env[dir], { recursive: true, mode: 0o700 });
+  return env;
+}
+
+/** Resolves when `child` exits, or rejects after `ms`. */
+export function exited(child, ms = 10_000) {
+  return new Promise((resolve, reject) => {
+    if (child.exitCode !== null || child.signalCode !== null) return resolve(child.exitCode);
+    const timer = setTimeout(() => reject(new Error(`process ${child.pid} still running after ${ms} ms`)), ms);
+    child.once('exit', (code) => { clearTimeout(timer); resolve(code); });
+  });
+}
+
+/** Every process now running: { pid, ppid, started (clock ticks after boot) }. */
+export function processes() {
+  return readdirSync('/proc').filter((name) => /^\d+$/.test(name)).flatMap((pid) => {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      // The command name may hold spaces: the fields after it start at the last ')'.
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      return [{ pid: Number(pid), ppid: Number(fields[1]), started: Number(fields[19]) }];
+    } catch {
+      return [];
+    }
+  });
+}
+
+/** `root` and every process below it. */
+export function descendants(all, root) {
+  const found = [root];
+  for (let i = 0; i < found.length; i++) found.push(...all.filter((p) => p.ppid === found[i].pid));
+  return found;
+}
+
+function alive(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat[stat.lastIndexOf(')') + 2] !== 'Z';
+  } catch {
+    return false;
+  }
+}
+
+function kill(pids) {
+  for (const pid of pids.filter(alive)) {
+    try { process.kill(pid, 'SIGKILL'); } catch { /* already gone */ }
+  }
+}
+
+const below = (pid) => descendants(processes(), { pid }).slice(1).map((p) => p.pid);
+
+async function untilGone(pids, ms = 5_000) {
+  const deadline = Date.now() + ms;
+  while (pids.some(alive) && Date.now() < deadline) await sleep(50);
+}
+
+// Children still running when the test process ends are ended with it, with
+// whatever they started (the driver starts the program).
+const live = new Set();
+process.on('exit', () => {
+  for (const child of live) {
+    kill(below(child.pid));
+    child.kill('SIGKILL');
+  }
+});
+
+function track(child) {
+  live.add(child);
+  child.once('exit', () => live.delete(child));
+  return child;
+}
+
+async function stop(child) {
+  if (!child || child.exitCode !== null || child.signalCode !== null) return;
+  const family = below(child.pid);
+  kill(family);
+  child.kill('SIGTERM');
+  await exited(child, 5_000).catch(() => child.kill('SIGKILL'));
+  await untilGone(family);
+}
+
+/** Starts Xvfb on a display it picks itself; resolves with the child and ":N". */
+export function startXvfb() {
+  const xvfb = track(spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+  }));
+  return new Promise((resolve, reject) => {
+    let text = '';
+    let errors = '';
+    const timer = setTimeout(() => fail(new Error('Xvfb gave no display number')), START_MS);
+    const fail = (error) => { clearTimeout(timer); stop(xvfb); reject(error); };
+    xvfb.stderr.on('data', (d) => { errors += d; });
+    xvfb.on('error', fail);
+    xvfb.on('exit', (code) => fail(new Error(`Xvfb ended (${code}): ${errors}`)));
+    xvfb.stdio[3].on('data', (d) => {
+      text += d;
+      if (!text.includes('\n')) return;
+      clearTimeout(timer);
+      xvfb.removeAllListeners('exit');
+      resolve({ xvfb, display: `:${text.trim()}` });
+    });
+  });
+}
+
+/** A TCP port on the loopback address that nothing listens on right now. */
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function untilListening(url, child) {
+  const deadline = Date.now() + START_MS;
+  while (Date.now() < deadline) {
+    if (child.exitCode !== null) throw new Error(`WebKitWebDriver ended (${child.exitCode})`);
+    try {
+      await fetch(`${url}/status`, { signal: AbortSignal.timeout(1_000) });
+      return;
+    } catch {
+      await sleep(50);
+    }
+  }
+  throw new Error('WebKitWebDriver did not start listening');
+}
+
+async function request(method, url, body, ms = REQUEST_MS) {
+  const response = await fetch(url, {
+    method,
+    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(ms),
+  });
+  const reply = await response.json();
+  if (!response.ok) throw new Error(`${method} ${url}: ${JSON.stringify(reply.value)}`);
+  return reply.value;
+}
+
+export class App {
+  constructor({ home, display, xvfb, driver, url, binary, startMs }) {
+    Object.assign(this, { home, display, xvfb, driver, url, binary, startMs, session: null, log: '' });
+  }
+
+  /** Opens a window of the program (a new process) and waits for its page. */
+  async open() {
+    const value = await request('POST', `${this.url}/session`, {
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: this.binary, args: [] } } },
+    }, this.startMs);
+    this.session = `${this.url}/session/${value.sessionId}`;
+    await request('POST', `${this.session}/timeouts`, { script: 10_000, pageLoad: 10_000, implicit: 0 });
+    await this.waitFor('return document.documentElement.dataset.ready === "true"');
+    return this;
+  }
+
+  /** Runs `script` (a function body) in the page; resolves with its return value. */
+  execute(script, ...args) {
+    return request('POST', `${this.session}/execute/sync`, { script, args });
+  }
+
+  /** Runs `script` in the page; it settles by calling its last argument, within 10 s. */
+  executeAsync(script, ...args) {
+    return request('POST', `${this.session}/execute/async`, { script, args });
+  }
+
+  /** Calls a command through the page's bridge: {value} or {error}. */
+  invoke(command, args) {
+    return this.executeAsync(
+      `const done = arguments[arguments.length - 1];
+       window.__TAMVIK__.invoke(arguments[0], arguments[1]).then((value) => done({ value }), (error) => done({ error }));`,
+      command, args);
+  }
+
+  /** Polls `script` until it returns something truthy. */
+  async waitFor(script, ms = 10_000) {
+    const deadline = Date.now() + ms;
+    for (;;) {
+      const value = await this.execute(script).catch(() => null);
+      if (value) return value;
+      if (Date.now() > deadline) throw new Error(`timed out waiting for: ${script}`);
+      await sleep(50);
+    }
+  }
+
+  async find(css) {
+    const value = await request('POST', `${this.session}/element`, { using: 'css selector', value: css });
+    return Object.values(value)[0];
+  }
+
+  async click(css) {
+    await request('POST', `${this.session}/element/${await this.find(css)}/click`, {});
+  }
+
+  async type(css, text) {
+    await request('POST', `${this.session}/element/${await this.find(css)}/value`, { text });
+  }
+
+  /** Loads `url` in the window and waits for it. */
+  async navigate(url) {
+    await request('POST', `${this.session}/url`, { url });
+  }
+
+  title() {
+    return request('GET', `${this.session}/title`);
+  }
+
+  windowRect() {
+    return request('GET', `${this.session}/window/rect`);
+  }
+
+  setWindowRect(rect) {
+    return request('POST', `${this.session}/window/rect`, rect);
+  }
+
+  /** The display's top-level windows as the X server sees them: [{ title, width, height }]. */
+  topLevelWindows() {
+    const tree = execFileSync('xwininfo', ['-root', '-children', '-display', this.display], { timeout: 5_000 });
+    return [...tree.toString().matchAll(/^\s+0x[0-9a-f]+ "(.*)": \(.*\)\s+(\d+)x(\d+)[+-]/gm)].map(
+      ([, title, width, height]) => ({ title, width: Number(width), height: Number(height) }));
+  }
+
+  /** Waits for a top-level window titled `title` and sends it a key ("Return", "Escape"). */
+  async pressKey(title, key, ms = 10_000) {
+    const env = { ...process.env, DISPLAY: this.display };
+    const deadline = Date.now() + ms;
+    for (;;) {
+      try {
+        const id = execFileSync('xdotool', ['search', '--onlyvisible', '--name', `^${title}$`], { env, timeout: 5_000 })
+          .toString().trim().split('\n')[0];
+        execFileSync('xdotool', ['windowfocus', '--sync', id, 'key', '--window', id, key], { env, timeout: 5_000 });
+        return;
+      } catch (error) {
+        if (Date.now() > deadline) throw new Error(`no window "${title}": ${error.message}`);
+        await sleep(100);
+      }
+    }
+  }
+
+  async screenshot(path) {
+    writeFileSync(path, Buffer.from(await request('GET', `${this.session}/screenshot`), 'base64'));
+  }
+
+  /** Closes the window: the program exits, and its WebKit processes after it. */
+  async close() {
+    if (!this.session) return;
+    const session = this.session;
+    const program = below(this.driver.pid);
+    this.session = null;
+    await request('DELETE', session).catch(() => {});
+    // A new start must not meet the old processes on the same storage.
+    await untilGone(program);
+  }
+
+  /** Closes the program and starts it again with the same home. */
+  async restart() {
+    await this.close();
+    return this.open();
+  }
+
+  /** Ends the program, the driver and the display; removes the home unless kept. */
+  async quit({ keepHome = false } = {}) {
+    // The program's WebKit processes outlive it briefly, writing into the home.
+    const program = below(this.driver.pid);
+    await this.close();
+    await stop(this.driver);
+    await stop(this.xvfb);
+    kill(program);
+    await untilGone(program);
+    if (!keepHome) rmSync(this.home, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+  }
+}
+
+/**
+ * Starts Xvfb, WebKitWebDriver and the program with `home` (a fresh one by
+ * default); rejects when the program's session is not up within `startMs`.
+ */
+export async function startApp({ home = makeHome(), binary = automationBinary, startMs = START_MS } = {}) {
+  const { xvfb, display } = await startXvfb();
+  let driver;
+  try {
+    const port = await freePort();
+    driver = track(spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+      env: appEnv(home, display),
+      stdio: ['ignore', 'pipe', 'pipe'],
+    }));
+    const app = new App({ home, display, xvfb, driver, url: `http://127.0.0.1:${port}`, binary, startMs });
+    const keep = (d) => { app.log = (app.log + d).slice(-20_000); };
+    driver.stdout.on('data', keep);
+    driver.stderr.on('data', keep);
+    await untilListening(app.url, driver);
+    return await app.open();
+  } catch (error) {
+    await stop(driver);
+    await stop(xvfb);
+    throw error;
+  }
+}
