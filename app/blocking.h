@@ -2,6 +2,8 @@
 // Runs a blocking call (libmodbus, a file read, a D-Bus round trip) on a
 // thread of its own and resumes the coroutine on its executor with the result,
 // so runtime workers never block.
+// Pass a named lambda (co_await blocking(std::move(work))): g++ 12 destroys a
+// capturing lambda written inline in a co_await expression twice.
 
 #include <asio/async_result.hpp>
 #include <asio/awaitable.hpp>

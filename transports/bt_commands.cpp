@@ -1,9 +1,216 @@
-// Placeholder bodies until this group of commands is written.
 #include "transports/bt_commands.h"
 
-#include "app/not_built.h"
+#include "app/blocking.h"
+#include "transports/bt_rpc_frame.h"
+#include "transports/json_reader_error.h"
 
-asio::awaitable<Reply> list_bt_devices(BtState& /*state*/) { co_return not_built("list_bt_devices"); }
-asio::awaitable<Reply> bt_connect(BtState& /*state*/, std::string /*address*/) { co_return not_built("bt_connect"); }
-asio::awaitable<Reply> bt_disconnect(BtState& /*state*/) { co_return not_built("bt_disconnect"); }
-asio::awaitable<Reply> bt_rpc(BtState& /*state*/, std::string /*method*/, Json /*params*/) { co_return not_built("bt_rpc"); }
+#include <asio/experimental/awaitable_operators.hpp>
+#include <asio/experimental/concurrent_channel.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/this_coro.hpp>
+#include <asio/use_awaitable.hpp>
+
+#include <algorithm>
+#include <utility>
+
+using namespace asio::experimental::awaitable_operators;
+
+namespace {
+
+const std::string kServiceUuid = "0000abf0-0000-1000-8000-00805f9b34fb";
+const std::string kModbusCharUuid = "0000abf1-0000-1000-8000-00805f9b34fb";
+const std::string kRpcCharUuid = "0000abf2-0000-1000-8000-00805f9b34fb";
+
+constexpr const char* kDefaultName = "Halvin";
+// Texts of a failed connect that point at stale pairing data rather than at the radio link.
+constexpr const char* kPairingMarks[] = {"0x80000013", "closed", "cerró"};
+constexpr const char* kPairingAdvice =
+    "Error de vinculación BLE. Si ya emparejaste este Halvin antes, andá a Configuración → Bluetooth y "
+    "dispositivos, encontrá el Halvin, hacé clic en Quitar dispositivo, y volvé a conectar.";
+
+// Rung by the signal thread whenever a notification arrives or the link ends.
+using Doorbell = asio::experimental::concurrent_channel<void(asio::error_code, bool)>;
+
+// Blocking calls below take a named lambda: GCC 12 mis-copies lambda
+// temporaries that live across a co_await.
+
+// Disconnects and forgets the connected device; errors of the disconnect do not matter.
+asio::awaitable<void> drop_connection(BtState& state) {
+  {
+    auto guard = co_await state.connected_peripheral.lock.lock();
+    if (auto previous = std::exchange(state.connected_peripheral.value, std::nullopt)) {
+      auto disconnect = [previous = *previous] { return previous.bus->disconnect(previous.path); };
+      co_await blocking(std::move(disconnect));
+    }
+  }
+  auto guard = co_await state.rpc_characteristic.lock.lock();
+  state.rpc_characteristic.value.reset();
+}
+
+std::string connect_failure(const std::string& error) {
+  bool pairing = std::any_of(std::begin(kPairingMarks), std::end(kPairingMarks),
+                             [&](const char* mark) { return error.find(mark) != std::string::npos; });
+  return pairing ? kPairingAdvice : "No se pudo conectar: " + error;
+}
+
+const BtCharacteristic* find_characteristic(const std::vector<BtCharacteristic>& all, const std::string& uuid) {
+  auto found = std::find_if(all.begin(), all.end(), [&](const BtCharacteristic& c) { return c.uuid == uuid; });
+  return found == all.end() ? nullptr : &*found;
+}
+
+// Connects, discovers and subscribes; the result is the JSON-RPC characteristic, if the device has one.
+BtResult<std::optional<BtCharacteristic>> prepare(const BtPeripheral& device) {
+  using Result = BtResult<std::optional<BtCharacteristic>>;
+  if (auto error = device.bus->connect(device.path)) return Result::fail(connect_failure(*error));
+  if (auto error = device.bus->discover_services(device.path)) return Result::fail(*error);
+  auto characteristics = device.bus->characteristics(device.path);
+  if (!characteristics.value) return Result::fail(characteristics.error);
+  auto* modbus = find_characteristic(*characteristics.value, kModbusCharUuid);
+  if (!modbus)
+    return Result::fail("El dispositivo no expone la característica Modbus (¿es un Halvin con BLE activo?)");
+  if (auto error = device.bus->subscribe(modbus->path)) return Result::fail(*error);
+  auto* rpc = find_characteristic(*characteristics.value, kRpcCharUuid);
+  if (!rpc) return {std::optional<BtCharacteristic>(), {}};
+  if (auto error = device.bus->subscribe(rpc->path)) return Result::fail(*error);
+  return {std::optional<BtCharacteristic>(*rpc), {}};
+}
+
+Reply parse_reply(std::string_view payload) {
+  try {
+    return Reply::ok(Json::parse(payload));
+  } catch (const Json::parse_error& e) {
+    return Reply::fail("JSON inválido en respuesta BLE: " + json_reader_error(e));
+  }
+}
+
+}  // namespace
+
+asio::awaitable<Reply> list_bt_devices(BtState& state) {
+  auto opened = co_await blocking([] { return BluezBus::open(); });
+  if (!opened.value) co_return Reply::fail(opened.error);
+  auto bus = *opened.value;
+
+  auto list_adapters = [bus] { return bus->adapters(); };
+  auto adapters = co_await blocking(std::move(list_adapters));
+  if (!adapters.value) co_return Reply::fail(adapters.error);
+  if (adapters.value->empty()) co_return Reply::fail("No se encontró un adaptador Bluetooth");
+  auto adapter = adapters.value->front();
+
+  auto start_scan = [bus, adapter] { return bus->start_scan(adapter, kServiceUuid); };
+  if (auto error = co_await blocking(std::move(start_scan)))
+    co_return Reply::fail("No se pudo iniciar el escaneo BLE: " + *error);
+  asio::steady_timer scan(co_await asio::this_coro::executor, state.timings.scan);
+  co_await scan.async_wait(asio::use_awaitable);
+
+  auto list_peripherals = [bus, adapter] { return bus->peripherals(adapter); };
+  auto found = co_await blocking(std::move(list_peripherals));
+  if (!found.value) co_return Reply::fail(found.error);
+  auto peripherals = std::move(*found.value);
+  auto describe = [bus, adapter, peripherals] {
+    bus->stop_scan(adapter);
+    Json listed = Json::array();
+    for (const auto& peripheral : peripherals)
+      if (auto properties = bus->properties(peripheral.path))
+        listed.push_back({{"address", format_bt_address(properties->address)},
+                          {"name", properties->name.value_or(kDefaultName)}});
+    return listed;
+  };
+  Json devices = co_await blocking(std::move(describe));
+
+  auto guard = co_await state.scanned_peripherals.lock.lock();
+  state.scanned_peripherals.value = std::move(peripherals);
+  co_return Reply::ok(std::move(devices));
+}
+
+asio::awaitable<Reply> bt_connect(BtState& state, std::string address) {
+  co_await drop_connection(state);
+
+  std::optional<BtPeripheral> device;
+  {
+    auto guard = co_await state.scanned_peripherals.lock.lock();
+    auto look_up = [scanned = state.scanned_peripherals.value, address]() -> std::optional<BtPeripheral> {
+      for (const auto& peripheral : scanned) {
+        auto properties = peripheral.bus->properties(peripheral.path);
+        if (properties && format_bt_address(properties->address) == address) return peripheral;
+      }
+      return std::nullopt;
+    };
+    device = co_await blocking(std::move(look_up));
+  }
+  if (!device) co_return Reply::fail("Dispositivo no encontrado, volvé a escanear");
+
+  auto connect = [device = *device] { return prepare(device); };
+  auto prepared = co_await blocking(std::move(connect));
+  if (!prepared.value) co_return Reply::fail(prepared.error);
+  {
+    auto guard = co_await state.rpc_characteristic.lock.lock();
+    state.rpc_characteristic.value = std::move(*prepared.value);
+  }
+  auto guard = co_await state.connected_peripheral.lock.lock();
+  state.connected_peripheral.value = std::move(device);
+  co_return Reply::ok();
+}
+
+asio::awaitable<Reply> bt_disconnect(BtState& state) {
+  co_await drop_connection(state);
+  co_return Reply::ok();
+}
+
+asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params) {
+  auto turn = co_await state.op_lock.lock();
+  BtPeripheral device;
+  {
+    auto guard = co_await state.connected_peripheral.lock.lock();
+    if (!state.connected_peripheral.value) co_return Reply::fail("No hay conexión BT activa");
+    device = *state.connected_peripheral.value;
+  }
+  BtCharacteristic characteristic;
+  {
+    auto guard = co_await state.rpc_characteristic.lock.lock();
+    if (!state.rpc_characteristic.value)
+      co_return Reply::fail("Característica JSON RPC (0xABF2) no disponible: actualizá el firmware del Halvin");
+    characteristic = *state.rpc_characteristic.value;
+  }
+
+  // Members by name: "method" then "params", as the device expects.
+  auto writes = rpc_request_writes(compact(Json{{"method", method}, {"params", std::move(params)}}));
+
+  auto executor = co_await asio::this_coro::executor;
+  auto doorbell = std::make_shared<Doorbell>(executor, 1);
+  auto queue = std::make_shared<BtNotificationQueue>([doorbell] { doorbell->try_send(asio::error_code(), true); });
+  auto open_stream = [device, queue] { return device.bus->notifications(device.path, queue); };
+  auto opened = co_await blocking(std::move(open_stream));
+  if (!opened.value) co_return Reply::fail(opened.error);
+  auto stream = std::move(*opened.value);
+
+  for (auto& bytes : writes) {
+    auto write = [device, path = characteristic.path, bytes = std::move(bytes)] {
+      return device.bus->write(path, bytes);
+    };
+    if (auto error = co_await blocking(std::move(write))) co_return Reply::fail("BLE write error: " + *error);
+  }
+
+  auto deadline = std::chrono::steady_clock::now() + state.timings.rpc;
+  asio::steady_timer timer(executor, deadline);
+  RpcReplyAssembler reply;
+  for (;;) {
+    // Notifications that are already here count, even when the deadline has passed meanwhile.
+    bool ended = false;
+    for (auto& notification : queue->take(ended)) {
+      if (notification.characteristic_path != characteristic.path) continue;
+      switch (reply.add(notification.value)) {
+        case RpcReplyAssembler::Status::short_prefix:
+          co_return Reply::fail("Respuesta BLE inválida (prefijo de longitud incompleto)");
+        case RpcReplyAssembler::Status::complete:
+          co_return parse_reply(reply.payload());
+        case RpcReplyAssembler::Status::incomplete:
+          break;
+      }
+    }
+    if (ended) co_return Reply::fail("Conexión BLE cerrada antes de recibir respuesta completa");
+    if (std::chrono::steady_clock::now() >= deadline)
+      co_return Reply::fail("Timeout (" + std::to_string(state.timings.rpc.count()) +
+                            "s) esperando respuesta BLE para '" + method + "'");
+    co_await (doorbell->async_receive(asio::use_awaitable) || timer.async_wait(asio::use_awaitable));
+  }
+}

@@ -1,8 +1,33 @@
-// Placeholder bodies until this group of commands is written.
 #include "transports/serial_commands.h"
 
-#include "app/not_built.h"
+#include "app/blocking.h"
+#include "transports/serial_ports.h"
+#include "transports/serial_session.h"
 
-asio::awaitable<Reply> serial_connect(SerialState& /*state*/, std::string /*port*/, std::uint32_t /*baudRate*/, std::uint8_t /*parity*/, std::uint8_t /*slaveId*/) { co_return not_built("serial_connect"); }
-asio::awaitable<Reply> serial_disconnect(SerialState& /*state*/) { co_return not_built("serial_disconnect"); }
-Reply list_serial_ports() { return not_built("list_serial_ports"); }
+#include <utility>
+
+asio::awaitable<Reply> serial_connect(SerialState& state, std::string port, std::uint32_t baudRate,
+                                      std::uint8_t parity, std::uint8_t slaveId) {
+  {
+    auto guard = co_await state.lock.lock();
+    state.session.reset();
+  }
+  auto open = [=] { return SerialSession::open(port, baudRate, parity, slaveId); };
+  auto opened = co_await blocking(std::move(open));
+  if (!opened.session) co_return Reply::fail(opened.error);
+  auto guard = co_await state.lock.lock();
+  state.session = std::move(opened.session);
+  co_return Reply::ok();
+}
+
+asio::awaitable<Reply> serial_disconnect(SerialState& state) {
+  auto guard = co_await state.lock.lock();
+  state.session.reset();
+  co_return Reply::ok();
+}
+
+Reply list_serial_ports() {
+  auto listed = list_serial_port_nodes();
+  if (auto* error = std::get_if<std::string>(&listed)) return Reply::fail(*error);
+  return Reply::ok(std::get<std::vector<std::string>>(std::move(listed)));
+}

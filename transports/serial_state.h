@@ -1,3 +1,16 @@
 #pragma once
+// The serial Modbus RTU session kept between commands: at most one, behind an
+// asynchronous mutex that is only held to empty or fill it.
 
-struct SerialState {};
+#include "app/async_mutex.h"
+
+#include <memory>
+
+// An open port with its Modbus RTU client (transports/serial_session.h).
+class SerialSession;
+
+struct SerialState {
+  AsyncMutex lock;
+  // Dropping it closes the port.
+  std::shared_ptr<SerialSession> session;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The JSON reader's description of a parse failure, without its tag.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+inline std::string json_reader_error(const nlohmann::json::parse_error& error) {
+  std::string description = error.what();
+  // "[json.exception.parse_error.101] parse error at ...": the tag tells the user nothing.
+  if (auto tag_end = description.find("] "); tag_end != std::string::npos) description.erase(0, tag_end + 2);
+  return description;
+}
