@@ -77,10 +77,50 @@ const wrap32 = (n) => Number(BigInt.asUintN(32, n));
 const readHex = (text) => BigInt(`0x0${/^[0-9a-f]*/i.exec(text)[0]}`);
 const readDecimal = (text) => BigInt(/^\d*/.exec(text)[0] || "0");
 
-function floatBits(number) {
-    const view = new DataView(new ArrayBuffer(4));
-    view.setFloat32(0, number);
-    return view.getUint32(0);
+const scratch = new DataView(new ArrayBuffer(8));
+
+function singleBits(number) {
+    scratch.setFloat32(0, number);
+    return scratch.getUint32(0);
+}
+
+function singleValue(bits) {
+    scratch.setUint32(0, bits);
+    return scratch.getFloat32(0);
+}
+
+// Compares the unsigned decimal number at the start of text (after an
+// optional '-') with a non-negative double, exactly: -1, 0 or 1.
+function compareDecimal(text, number) {
+    const [, whole, fraction = "", exponent = "0"] = /^-?(\d*)(?:\.(\d*))?(?:e([+-]?\d+))?/i.exec(text);
+    let decimal = BigInt(whole + fraction || "0");
+    const tenPower = Number(exponent) - fraction.length;
+    scratch.setFloat64(0, number);
+    const raw = scratch.getBigUint64(0);
+    const biased = Number(raw >> 52n);
+    let binary = (raw & 0xFFFFFFFFFFFFFn) | (biased ? 0x10000000000000n : 0n);
+    const twoPower = Math.max(biased, 1) - 1075;
+    if (tenPower > 0) decimal *= 10n ** BigInt(tenPower);
+    else binary *= 10n ** BigInt(-tenPower);
+    if (twoPower > 0) binary <<= BigInt(twoPower);
+    else decimal <<= BigInt(-twoPower);
+    return decimal === binary ? 0 : decimal > binary ? 1 : -1;
+}
+
+// The nearest single to the decimal text. Going through the nearest double
+// is exact unless that double lies halfway between two singles: then the
+// text itself decides which way it rounds.
+function floatBits(text) {
+    const number = parseFloat(text);
+    const magnitude = Math.abs(number);
+    let bits = singleBits(magnitude);
+    const rounded = singleValue(bits);
+    if (Number.isFinite(magnitude) && rounded !== magnitude) {
+        const [low, high] = rounded < magnitude ? [bits, bits + 1] : [bits - 1, bits];
+        const side = (singleValue(low) + singleValue(high)) / 2 === magnitude ? compareDecimal(text, magnitude) : 0;
+        if (side !== 0) bits = side > 0 ? high : low;
+    }
+    return ((singleBits(number) & 0x80000000) | bits) >>> 0;
 }
 
 // Reads a literal's text into {type, value}, value being its 32-bit pattern.
@@ -88,7 +128,7 @@ function floatBits(number) {
 export function classifyLiteral(text) {
     if (typeof text !== "string") return { type: LiteralType.invalid, value: 0 };
     if (/^0x/i.test(text)) return { type: LiteralType.hexadecimal, value: wrap32(readHex(text.slice(2))) };
-    if (text.includes(".")) return { type: LiteralType.float, value: floatBits(parseFloat(text)) };
+    if (text.includes(".")) return { type: LiteralType.float, value: floatBits(text) };
     if (text.startsWith("-")) {
         const rest = text.slice(1);
         // "-0x10" is the negated hexadecimal number, not a decimal 0.

@@ -49,6 +49,11 @@ test("numeric literals read into a type and a 32-bit pattern", () => {
         ["0.0", LiteralType.float, 0],
         ["0.1", LiteralType.float, 0x3DCCCCCD],
         ["1.2.3.4", LiteralType.float, 0x3F99999A],
+        // Texts whose nearest double lies exactly halfway between two singles.
+        ["1.000000059604644775390625", LiteralType.float, 0x3F800000],
+        ["1.00000005960464477539063", LiteralType.float, 0x3F800001],
+        ["-1.00000005960464477539063", LiteralType.float, 0xBF800001],
+        ["1.0000001788139343261718749", LiteralType.float, 0x3F800001],
         ["12abc", LiteralType.decimal, 12],
         ["abc", LiteralType.decimal, 0],
         ["70000", LiteralType.decimal, 70000],
