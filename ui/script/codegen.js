@@ -525,13 +525,21 @@ export class ScriptCompiler extends DeclarationVisitor {
     // Local slots of the calls of each task follow those of the main program
     // and of the tasks before it; gives an error text when they do not fit.
     patchTaskPools() {
+        // A call reaches only a function declared before it or the function
+        // itself, so a depth does not depend on the chain that led to it: each
+        // is worked out once, or chains of functions calling two others would
+        // take exponential time.
+        const depths = new Map();
         const depth = (name, chain) => {
             const fn = this.symbols.getFunction(name);
             if (!fn?.isUserDefined || chain.has(name)) return 0;
-            chain.add(name);
-            const deepest = Math.max(0, ...[...fn.callees].map((callee) => depth(callee, chain)));
-            chain.delete(name);
-            return fn.localSlotCount + deepest;
+            if (!depths.has(name)) {
+                chain.add(name);
+                const deepest = Math.max(0, ...[...fn.callees].map((callee) => depth(callee, chain)));
+                chain.delete(name);
+                depths.set(name, fn.localSlotCount + deepest);
+            }
+            return depths.get(name);
         };
         const deepestOf = (callees) => Math.max(0, ...[...callees].map((name) => depth(name, new Set())));
         let pool = deepestOf(this.mainCallees);

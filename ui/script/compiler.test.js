@@ -129,9 +129,36 @@ describe("listing and statistics", () => {
         const pools = result.listing.filter((line) => line.includes("[pool=")).map((line) => /pool=(\d+)/.exec(line)[1]);
         assert.deepEqual(pools, ["5", "7"]);
     });
+
+    // Walking every path of such a chain takes seconds from about 35 functions on.
+    it("works out the pool of a long chain of functions that each call two others at once", () => {
+        const functions = ["function f0() { f0(); return 1; }", "function f1() { f0(); return 1; }"];
+        for (let i = 2; i < 38; i++) functions.push(`function f${i}() { f${i - 1}(); f${i - 2}(); return 1; }`);
+        const started = performance.now();
+        const { listing } = compiled(`${functions.join("\n")}\nf37();\ntask { }`);
+        assert.ok(performance.now() - started < 3000);
+        assert.match(listing.find((line) => line.includes("TASK 0 [")), /\[pool=38\]$/);
+    });
 });
 
 describe("result tables", () => {
+    it("lays out the result's fields in their order, on success and on failure", () => {
+        const fields = ["success", "bytecode", "sourceCompressed", "errors", "warnings", "minFirmwareVersion", "named",
+            "calendar", "slaves", "queries", "aliases", "variables", "stats", "listing"];
+        const result = compiled("int x; alias a as x; x = 1;");
+        assert.deepEqual(Object.keys(result), fields);
+        assert.deepEqual(Object.keys(compile("x = 1;")), fields);
+        assert.deepEqual(Object.keys(result.stats), ["asmBytes", "asmPercent", "variablesPercent"]);
+        assert.deepEqual(Object.keys(result.aliases[0]),
+            ["address", "varType", "bit", "name", "system", "inputRegister", "modbusAddress"]);
+        assert.deepEqual(Object.keys(result.variables[0]), ["name", "varType", "address", "length", "rows", "columns", "readOnly"]);
+    });
+
+    it("gives globals the device register 1000 + address", () => {
+        const { aliases } = compiled("long x; int y; alias ax as x; alias ay as y;");
+        assert.deepEqual(aliases.map(({ modbusAddress }) => modbusAddress), [1000, 1002]);
+    });
+
     it("packs globals from address 0, the names of one list last first", () => {
         const { variables } = compiled("int a, b; long x; int y;");
         assert.deepEqual(variables.map(({ name, address }) => [name, address]), [["b", 0], ["a", 1], ["x", 2], ["y", 4]]);
@@ -221,6 +248,9 @@ describe("declaration and code errors", () => {
         ["declaration after a statement", "int x; x = 1;\nint y;",
             [["No se pueden declarar variables después de las sentencias", 2]]],
         ["const after a statement is accepted", "int x; x = 1;\nconst K = 2;", []],
+        ["array of one without initialiser is accepted", "int a[1];", []],
+        ["modbus TCP as the first slave is accepted",
+            "slave(modbus_tcp_lan, 10.0.0.1, 502, 1, 10, little_endian) { int v = query(coils, 0, r); }", []],
         ["calendar without initialiser", "calendar int c;", [["Las variables calendario deben inicializarse", 1]]],
         ["calendar array", "calendar int c[2] = {1, 2};", [["Las variables calendario no pueden ser arrays", 1]]],
         ["initialised array of one", "int a[1] = {5};", [["El tamaño del array debe ser mayor a 1", 1]]],
@@ -249,6 +279,14 @@ describe("declaration and code errors", () => {
             [["Tipo de query inválido para esclavo Modbus", 1]]],
         ["unknown interface", "slave(can_bus, 1, 10) { int v = query(coils, 0, r); }",
             [["Interfaz de esclavo desconocida", 1]]],
+        ["interface named like an inherited property", "slave(constructor, 1, 10) { int v = query(coils, 0, r); }\n"
+            + "slave(__proto__, 1, 10) { int w = query(coils, 0, r); }",
+            [["Interfaz de esclavo desconocida", 1], ["Interfaz de esclavo desconocida", 2]]],
+        ["efento measure named like an inherited property",
+            "slave(ble, 0A1B2C3D4E5F, 0) { float t = query(efento, constructor); }", [["Medición Efento inválida", 1]]],
+        ["query block named like an inherited property",
+            "slave(sdi12_ext1, a, 30) { float s = query(toString, 1); }",
+            [["Tipo de query inválido para este tipo de esclavo", 1]]],
         ["assignment to a read query", "slave(modbus_rs485_ext1, 1, 10, little_endian) { int v = query(inputs, 0); }\nv = 1;",
             [["Variable 'v' es de solo lectura", 2]]],
         ["increment of a system input", "ain[0]++;", [["Variable 'ain' es de solo lectura", 1]]],

@@ -8,6 +8,10 @@ import { fieldOutOfRange, notDecimal, queryTooLong } from "./soundness.js";
 const BYTE = 0xff;
 const WORD = 0xffff;
 
+// Items are the script's own words: "constructor" or "__proto__" must not
+// find what every object inherits.
+const entry = (table, key) => (Object.hasOwn(table, key) ? table[key] : undefined);
+
 // A text item that is not there is an unexpected failure of the declaration.
 class MissingItem extends Error {}
 
@@ -112,7 +116,7 @@ function numberItemError(items, [index, max]) {
 
 // items: the declaration's parameters, KIND first. Gives {slave} or {error}.
 export function parseSlave(items, slaveCount) {
-    const kind = SLAVE_KINDS[items[0].toLowerCase()];
+    const kind = entry(SLAVE_KINDS, items[0].toLowerCase());
     if (!kind) return { error: M.wrongInterface() };
     const slave = { iface: kind.iface, slaveId: 1, period: 0, encoding: 0, ip: [0, 0, 0, 0, 0, 0], port: 502 };
     try {
@@ -146,7 +150,7 @@ const EFENTO_MEASURES = {
 };
 
 function readEfento(items, varType) {
-    const measure = EFENTO_MEASURES[textItem(items, 1).toLowerCase()];
+    const measure = entry(EFENTO_MEASURES, textItem(items, 1).toLowerCase());
     if (!measure) return { error: M.wrongEfentoMeasure() };
     if (!measure.needs(varType)) return { error: measure.error() };
     return { block: K.QUERY_EFENTO, offset: measure.offset, access: K.TYPE_QUERY_READ };
@@ -169,7 +173,7 @@ const QUERY_BLOCKS = {
 };
 
 function suitError(slaveKind, blockName) {
-    const block = QUERY_BLOCKS[blockName];
+    const block = entry(QUERY_BLOCKS, blockName);
     if (slaveKind.includes("modbus")) return block?.slave === "modbus" ? null : M.wrongQueryForModbus();
     const accepted = slaveKind.includes("morva") ? "morva"
         : slaveKind === "ble" ? "ble"
@@ -185,7 +189,7 @@ export function buildQuery(slaveKind, items, variable, slaveIndex, registers) {
     const error = suitError(slaveKind, blockName);
     if (error) return { error };
     try {
-        const block = QUERY_BLOCKS[blockName];
+        const block = entry(QUERY_BLOCKS, blockName);
         const read = block.read(items, variable.varType);
         if (read.error) return { error: read.error };
         const rangeError = (block.offsetItem && numberItemError(items, [block.offsetItem, WORD]))
