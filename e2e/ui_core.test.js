@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { exited, startApp } from './harness.js';
 
@@ -114,6 +115,32 @@ test('switching an output on the I/O page switches the device output', async () 
   assert.deepEqual((await control('/__sim/state')).dout.slice(0, 4), [0, 0, 1, 0]);
 });
 
+test('an I/O reply that cannot be drawn does not stop the I/O poll', async () => {
+  await control('/__sim/behaviour', {
+    reply: { status: 200, body: '{"ok":true,"error":"","data":null}', content_type: 'application/json' }, count: 2,
+  });
+  await control('/__sim/clear', {});
+  for (let i = 0; i < 100 && (await control('/__sim/requests')).length < 2; i += 1) await sleep(100);
+  const token = await control('/__sim/token');
+  await fetch(`http://${sim.host}/api/v1/io/dout`, {
+    method: 'POST', headers: { 'X-Token': token }, body: JSON.stringify({ dout: { number: 3, state: 1 } }),
+  });
+  await app.waitFor(`return document.querySelector('label.switch[data-out="3"] input').checked;`);
+});
+
+test('a new session does not show the previous device', async () => {
+  await app.click('#disconnect-btn');
+  await app.waitFor(`return !document.getElementById('login').hidden;`);
+  await app.click('#login-offline');
+  await waitText('side-status', 'OFFLINE');
+  assert.deepEqual(await app.execute(`return [document.getElementById('side-model').textContent,
+    document.getElementById('side-fw').textContent];`), ['Halvin', 'Firmware —']);
+  await app.click('#disconnect-btn');
+  await app.waitFor(`return !document.getElementById('login').hidden;`);
+  await app.click('#login-connect');
+  await waitText('side-status', 'CONECTADO · TCP/IP');
+});
+
 test('the password modal refuses a mismatch without asking the device', async () => {
   await control('/__sim/clear', {});
   await app.click('#open-password');
@@ -151,7 +178,8 @@ test('offline mode works on the default document and refuses outputs', async () 
   await app.click('#login-offline');
   await waitText('side-status', 'OFFLINE');
   assert.deepEqual(await app.execute(`const b = document.getElementById('disconnect-btn');
-    return [b.textContent, b.className, document.getElementById('refresh-btn').hidden];`), ['Salir', 'btn warn', true]);
+    return [b.textContent, b.className, getComputedStyle(b).color, document.getElementById('refresh-btn').hidden];`),
+  ['Salir', 'btn warn', 'rgb(242, 163, 24)', true]);
   await app.waitFor(`return document.getElementById('content').textContent.includes('Modo offline');`);
   await app.click('#nav [data-page="io"]');
   await app.waitFor(`return document.getElementById('content').textContent.includes('Listo');`);

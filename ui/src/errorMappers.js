@@ -1,5 +1,6 @@
 // Error texts as the user reads them: `friendlyError` for page work,
 // `loginErrorText` for the login screen. The first matching row wins.
+import { errorText } from './invokeQueue.js';
 
 const friendlyRows = [
   [/timed?\s*out|timeout/i, 'El equipo no respondió (timeout)'],
@@ -12,10 +13,8 @@ const friendlyRows = [
   [/failed to fetch|os error/i, 'Error de red al contactar el equipo'],
 ];
 
-const messageOf = (error) => (error instanceof Error ? error.message : String(error));
-
 export function friendlyError(error) {
-  const text = messageOf(error);
+  const text = errorText(error);
   return friendlyRows.find(([pattern]) => pattern.test(text))?.[1] ?? text;
 }
 

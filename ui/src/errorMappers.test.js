@@ -23,9 +23,9 @@ test('friendlyError maps network texts, first row first', () => {
     ['Modo no soportado', 'Modo no soportado'],
   ];
   for (const [text, expected] of cases) {
-    assert.equal(friendlyError(new Error(text)), expected, text);
-    assert.equal(friendlyError(text), expected, text);
+    for (const error of [new Error(text), text, { message: text }]) assert.equal(friendlyError(error), expected, text);
   }
+  assert.equal(friendlyError(404), '404');
 });
 
 test('loginErrorText explains login failures', () => {

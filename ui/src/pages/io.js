@@ -166,11 +166,15 @@ export function mount(container) {
     }
   }
 
+  // Failures are ignored, a reply that cannot be drawn included.
   async function pollIo() {
     if (isExporting() || busy) return;
     busy = true;
-    await getIoStatus().then(takeIo, () => {});
-    busy = false;
+    try {
+      takeIo(await getIoStatus());
+    } catch { /* the next round polls again */ } finally {
+      busy = false;
+    }
   }
 
   n.outputs.forEach((x, i) => {
