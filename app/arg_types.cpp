@@ -1,6 +1,26 @@
 #include "app/arg_types.h"
 
 #include <limits>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kMaxDepth = 128;
+
+// Walks the value with a list of its own, not by recursion.
+bool nested_deeper_than(const Json& root, std::size_t limit) {
+  std::vector<std::pair<const Json*, std::size_t>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    auto [value, depth] = pending.back();
+    pending.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth > limit) return true;
+    for (const auto& child : *value) pending.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
+}  // namespace
 
 std::string describe_unexpected(const Json& v) {
   switch (v.type()) {
@@ -44,5 +64,11 @@ std::optional<double> ArgReader<double>::read(const Json& v, std::string& error)
 std::optional<bool> ArgReader<bool>::read(const Json& v, std::string& error) {
   if (v.is_boolean()) return v.get<bool>();
   error = "invalid type: " + describe_unexpected(v) + ", expected a boolean";
+  return std::nullopt;
+}
+
+std::optional<Json> ArgReader<Json>::read(const Json& v, std::string& error) {
+  if (!nested_deeper_than(v, kMaxDepth)) return v;
+  error = "recursion limit exceeded";
   return std::nullopt;
 }

@@ -59,9 +59,11 @@ struct ArgReader<bool> {
 };
 
 // Any JSON value; nlohmann keeps object members ordered by name already.
+// Values nested deeper than 128 levels are refused: copying or writing one out
+// recurses once per level and would overflow the stack.
 template <>
 struct ArgReader<Json> {
-  static std::optional<Json> read(const Json& v, std::string&) { return v; }
+  static std::optional<Json> read(const Json& v, std::string& error);
 };
 
 template <class Elem>

@@ -1,7 +1,7 @@
 #pragma once
 // Runs a blocking call (libmodbus, a file read, a D-Bus round trip) on a
-// thread of its own and resumes the coroutine on its executor with the result,
-// so runtime workers never block.
+// thread of the blocking pool and resumes the coroutine on its executor with
+// the result, so runtime workers never block.
 // Pass a named lambda (co_await blocking(std::move(work))): g++ 12 destroys a
 // capturing lambda written inline in a co_await expression twice.
 
@@ -11,7 +11,9 @@
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 
-#include <thread>
+#include "app/blocking_pool.h"
+
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -21,12 +23,12 @@ asio::awaitable<std::invoke_result_t<F>> blocking(F f) {
   auto ex = co_await asio::this_coro::executor;
   co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(R)>(
       [ex](auto handler, F fn) {
-        std::thread([ex, handler = std::move(handler), fn = std::move(fn)]() mutable {
-          R result = fn();
-          asio::post(ex, [handler = std::move(handler), result = std::move(result)]() mutable {
-            std::move(handler)(std::move(result));
-          });
-        }).detach();
+        // Shared, because pool jobs must be copyable and the handler is not.
+        auto call = std::make_shared<std::pair<decltype(handler), F>>(std::move(handler), std::move(fn));
+        blocking_pool().run([ex, call] {
+          R result = call->second();
+          asio::post(ex, [call, result = std::move(result)]() mutable { std::move(call->first)(std::move(result)); });
+        });
       },
       asio::use_awaitable, std::move(f));
 }

@@ -1,13 +1,28 @@
 #include "app/invoke_key.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/random.h>
+#include <unistd.h>
 
 namespace {
+
 constexpr char kZ85[] =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:+=^!/*?&<>()[]{}@%$#";
+
+// Retries a system call that a signal interrupted.
+template <class F>
+auto retrying(F call) {
+  decltype(call()) result;
+  while ((result = call()) < 0 && errno == EINTR) {
+  }
+  return result;
 }
+
+}  // namespace
 
 std::string z85_encode(const std::array<std::uint8_t, 16>& bytes) {
   std::string out;
@@ -21,16 +36,37 @@ std::string z85_encode(const std::array<std::uint8_t, 16>& bytes) {
   return out;
 }
 
+bool read_device_random(std::span<std::uint8_t> out) {
+  int random = retrying([] { return ::open("/dev/random", O_RDONLY | O_CLOEXEC); });
+  if (random < 0) return false;
+  pollfd ready{random, POLLIN, 0};
+  int polled = retrying([&] { return ::poll(&ready, 1, -1); });
+  ::close(random);
+  int urandom = polled < 0 ? -1 : retrying([] { return ::open("/dev/urandom", O_RDONLY | O_CLOEXEC); });
+  if (urandom < 0) return false;
+  std::size_t got = 0;
+  while (got < out.size()) {
+    ssize_t n = retrying([&] { return ::read(urandom, out.data() + got, out.size() - got); });
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(urandom);
+  return got == out.size();
+}
+
 std::string draw_invoke_key() {
   std::array<std::uint8_t, 16> bytes{};
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = getrandom(bytes.data() + got, bytes.size() - got, 0);
-    if (n < 0) {
-      std::perror("random source failed");
-      std::abort();
+  std::span<std::uint8_t> left(bytes);
+  while (!left.empty()) {
+    ssize_t n = retrying([&] { return getrandom(left.data(), left.size(), 0); });
+    if (n >= 0) {
+      left = left.subspan(static_cast<std::size_t>(n));
+      continue;
     }
-    got += static_cast<std::size_t>(n);
+    // A kernel without the call: the device files stand in.
+    if (errno == ENOSYS && read_device_random(left)) break;
+    std::perror("random source failed");
+    std::abort();
   }
   return z85_encode(bytes);
 }

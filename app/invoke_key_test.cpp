@@ -20,3 +20,11 @@ TEST(InvokeKey, DrawsTwentyAlphabetCharactersAnewEachTime) {
   EXPECT_EQ(a.find_first_not_of(alphabet), std::string::npos);
   EXPECT_NE(a, b);
 }
+
+TEST(InvokeKey, DeviceFilesStandInForTheSystemCall) {
+  std::array<std::uint8_t, 16> a{}, b{};
+  ASSERT_TRUE(read_device_random(a));
+  ASSERT_TRUE(read_device_random(b));
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(read_device_random({}));
+}

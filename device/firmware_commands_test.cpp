@@ -64,7 +64,7 @@ TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
   ASSERT_EQ(posts.size(), 1u);
   std::string url = posts[0]["url"];
   EXPECT_THAT(url, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/fw 1\\.bin"));
-  Json downloads = firmware_downloads(sim);
+  Json downloads = firmware_downloads(sim, 1);
   ASSERT_EQ(downloads.size(), 1u);
   EXPECT_EQ(downloads[0]["url"], url);
   EXPECT_EQ(downloads[0]["size"], image.size());

@@ -31,6 +31,13 @@ struct HttpError {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// How much of the response the caller waits for.
+enum class HttpRead {
+  body,    // the whole body; one that cannot be read fails the request
+  status,  // the whole body; one that cannot be read comes back empty, with body_error
+  head,    // the final response head only: the body is neither awaited nor read
+};
+
 struct HttpRequest {
   std::string method;
   std::string url;
@@ -40,6 +47,7 @@ struct HttpRequest {
   std::optional<std::chrono::milliseconds> timeout;
   // Kept from building until sending, where it is reported instead.
   std::optional<HttpError> error;
+  HttpRead read = HttpRead::body;
 
   bool has_header(const std::string& name) const;
   // Appends a header; a value with a control character (tab aside) makes the
@@ -53,6 +61,8 @@ HttpRequest make_request(std::string method, std::string url);
 struct HttpResponse {
   long status = 0;
   std::string body;
+  // HttpRead::status only: why the body is empty.
+  std::optional<HttpError> body_error;
 };
 
 using HttpOutcome = std::variant<HttpResponse, HttpError>;

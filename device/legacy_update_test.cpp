@@ -104,7 +104,7 @@ TEST(LegacyUpdate, WritesTheSequenceAndServesTheImage) {
   }
   EXPECT_EQ(requests, expected);
 
-  Json downloads = firmware_downloads(device.sim);
+  Json downloads = firmware_downloads(device.sim, 1);
   ASSERT_EQ(downloads.size(), 1u);
   EXPECT_EQ(downloads[0]["url"], url);
   EXPECT_EQ(downloads[0]["size"], image.size());

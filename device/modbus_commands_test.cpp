@@ -6,6 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <asio/detached.hpp>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -83,6 +89,34 @@ TEST(ModbusCommands, QuantityZeroIsSentAsItIs) {
 
 TEST(ModbusCommands, NoListenerGivesTheSystemsText) {
   EXPECT_EQ(error_of(rtu_read_holding_regs("127.0.0.64", 0, 1)), "Connection refused");
+}
+
+TEST(ModbusCommands, AResponseThatPausesMidwayIsStillTakenWithinTheDeadline) {
+  SimDevice sim("127.0.0.74", "admin", {"--modbus"});
+  modbus_behave(sim, {{"pause", 1.5}});
+  Reply version = run_to_end(rtu_read_input_regs(sim.host(), 8, 1));
+  ASSERT_TRUE(version.is_ok()) << version.error();
+  EXPECT_EQ(version.value(), Json::array({5003}));
+}
+
+TEST(ModbusCommands, CallsOnSeveralRuntimeThreadsRunIndependently) {
+  SimDevice sim("127.0.0.75", "admin", {"--modbus"});
+  const std::string host = sim.host();
+  constexpr int kCalls = 40;
+  std::atomic<int> answered = 0;
+  asio::io_context io;
+  for (int i = 0; i < kCalls; ++i) {
+    asio::co_spawn(io, [&]() -> asio::awaitable<void> {
+      Reply reply = co_await rtu_read_input_regs(host, 8, 1);
+      if (reply.is_ok() && reply.value() == Json::array({5003})) ++answered;
+    }, asio::detached);
+  }
+  auto started = std::chrono::steady_clock::now();
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 4; ++i) workers.emplace_back([&io] { io.run(); });
+  for (auto& worker : workers) worker.join();
+  EXPECT_EQ(answered, kCalls);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << "no call waits for its deadline";
 }
 
 TEST(ModbusCommands, ASilentDeviceTimesOutAfterFiveSeconds) {

@@ -11,8 +11,9 @@
 #include <asio/steady_timer.hpp>
 #include <asio/use_awaitable.hpp>
 
-#include <atomic>
 #include <cerrno>
+#include <memory>
+#include <mutex>
 
 using namespace asio::experimental::awaitable_operators;
 using asio::ip::tcp;
@@ -35,6 +36,13 @@ std::optional<asio::ip::address> parse_ip_literal(const std::string& host) {
   return asio::ip::address_v4(ntohl(v4.s_addr));
 }
 
+// What the exchange and its deadline share.
+struct Watch {
+  std::mutex lock;
+  bool done = false;     // the exchange has returned
+  bool expired = false;  // the deadline cut it short
+};
+
 // Runs the exchange on a libmodbus client over our already connected socket.
 Reply run_exchange(int fd, std::chrono::steady_clock::duration limit, const ModbusExchange& exchange) {
   modbus_t* ctx = modbus_new_tcp(nullptr, kModbusPort);  // framing only: the socket is ours
@@ -44,6 +52,7 @@ Reply run_exchange(int fd, std::chrono::steady_clock::duration limit, const Modb
   // Our own deadline ends the exchange; libmodbus's must not come first.
   auto wait = std::chrono::duration_cast<std::chrono::microseconds>(limit) + std::chrono::seconds(1);
   modbus_set_response_timeout(ctx, wait.count() / 1000000, wait.count() % 1000000);
+  modbus_set_byte_timeout(ctx, 0, 0);  // no pause limit inside a response either
   Reply reply = exchange(ctx);
   modbus_free(ctx);  // leaves the socket open: it is closed with its owner
   return reply;
@@ -74,22 +83,25 @@ asio::awaitable<std::optional<Reply>> modbus_tcp_session(tcp::endpoint device,
 
   // libmodbus blocks its thread; when the deadline passes, shutting the socket
   // down wakes it at once with an error, which is then read as the time-out.
+  // The deadline may fire on another runtime thread: only the watch, under its
+  // lock, is shared with it, and it never touches the socket once `done`.
   const int fd = socket.native_handle();
-  std::atomic<bool> expired = false;
-  auto watchdog = [&]() -> asio::awaitable<void> {
-    auto [ec] = co_await timer.async_wait(use_tuple);
-    if (ec) co_return;
-    expired = true;
+  auto watch = std::make_shared<Watch>();
+  timer.async_wait([watch, fd](asio::error_code ec) {
+    std::lock_guard guard(watch->lock);
+    if (ec || watch->done) return;
+    watch->expired = true;
     ::shutdown(fd, SHUT_RDWR);
-  };
-  auto requests = [&]() -> asio::awaitable<Reply> {
-    auto remaining = deadline - std::chrono::steady_clock::now();
-    auto run = [fd, remaining, &exchange] { return run_exchange(fd, remaining, exchange); };
-    Reply reply = co_await blocking(run);
-    timer.cancel();
-    co_return reply;
-  };
-  Reply reply = co_await (requests() && watchdog());
+  });
+  auto remaining = deadline - std::chrono::steady_clock::now();
+  auto run = [fd, remaining, &exchange] { return run_exchange(fd, remaining, exchange); };
+  Reply reply = co_await blocking(run);
+  bool expired;
+  {
+    std::lock_guard guard(watch->lock);
+    watch->done = true;
+    expired = watch->expired;
+  }
   if (!reply.is_ok() && expired) co_return std::nullopt;
   co_return reply;
 }

@@ -6,9 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <asio/co_spawn.hpp>
 #include <asio/experimental/as_tuple.hpp>
 #include <asio/experimental/awaitable_operators.hpp>
 #include <asio/steady_timer.hpp>
+#include <asio/strand.hpp>
+#include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 #include <asio/write.hpp>
 
@@ -164,7 +167,12 @@ std::optional<OtaListener> start_ota_server(const asio::any_io_executor& executo
 asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor listener, Bytes image, EventSink& events,
                                                      std::chrono::steady_clock::duration limit) {
   asio::steady_timer deadline(listener.get_executor(), limit);
-  auto outcome = co_await (serve_firmware(listener, image, events) || deadline.async_wait(asio::use_awaitable));
+  // On a strand, so that the deadline's cancellation never meets the serving
+  // running on another thread of the runtime.
+  auto ex = co_await asio::this_coro::executor;
+  auto race = serve_firmware(listener, image, events) || deadline.async_wait(asio::use_awaitable);
+  auto on_strand = asio::co_spawn(asio::make_strand(ex), std::move(race), asio::use_awaitable);
+  auto outcome = co_await std::move(on_strand);
   listener.close();
   if (outcome.index() == 1) co_return ServeOutcome{ServeOutcome::Kind::timed_out, {}};
   co_return std::get<0>(outcome);

@@ -6,10 +6,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <asio/co_spawn.hpp>
+#include <asio/detached.hpp>
 #include <asio/this_coro.hpp>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -160,6 +165,47 @@ TEST(OtaServer, TheDeadlineEndsTheServingWhereverItIs) {
   EXPECT_EQ(stuck.outcome.kind, ServeOutcome::Kind::timed_out);
   EXPECT_LT(connect_loopback("127.0.0.1", port), 0) << "the listener is closed";
   ::close(stalled);
+}
+
+// Reads slowly for a while, so the serving is busy when its deadline comes.
+void read_slowly(int port) {
+  int fd = connect_loopback("127.0.0.1", port, 4096);
+  ::send(fd, "GET / HTTP/1.1\r\n\r\n", 18, MSG_NOSIGNAL);
+  char buffer[1024];
+  auto end = std::chrono::steady_clock::now() + 1200ms;
+  while (std::chrono::steady_clock::now() < end && ::recv(fd, buffer, sizeof buffer, 0) > 0)
+    std::this_thread::sleep_for(1ms);
+  ::close(fd);
+}
+
+TEST(OtaServer, ServingsOnSeveralRuntimeThreadsEndByTransferOrDeadline) {
+  constexpr int kServings = 8;
+  const Bytes image = pattern(4 * 1024 * 1024);
+  asio::io_context io;
+  EventSink quiet;
+  std::atomic<int> completed = 0, timed_out = 0;
+  std::mutex lock;
+  std::vector<std::thread> devices;
+  for (int i = 0; i < kServings; ++i) {
+    asio::co_spawn(io, [&, i]() -> asio::awaitable<void> {
+      std::function<void(int)> device = [&, i](int port) {
+        std::lock_guard guard(lock);
+        devices.emplace_back(i % 2 ? read_slowly : [](int p) { download("127.0.0.1", p); }, port);
+      };
+      // Named, not a temporary in the co_await: g++ 12 destroys such temporaries twice.
+      auto serving = open_and_serve(image, quiet, std::move(device), 1s);
+      ServeOutcome outcome = co_await std::move(serving);
+      ++(outcome.kind == ServeOutcome::Kind::completed ? completed : timed_out);
+    }, asio::detached);
+  }
+  testing::internal::CaptureStdout();
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 4; ++i) workers.emplace_back([&io] { io.run(); });
+  for (auto& worker : workers) worker.join();
+  for (auto& device : devices) device.join();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(completed, kServings / 2);
+  EXPECT_EQ(timed_out, kServings / 2);
 }
 
 TEST(OtaServer, LocalAddressTowardsTheDevice) {

@@ -24,21 +24,27 @@ std::string json_to_text(const Json& value) { return compact(value); }
 
 namespace {
 
-// Parses the body, noting a member of the envelope that appears twice:
-// nlohmann would silently keep the last one.
-Json parse_envelope(const std::string& body, bool& repeated) {
-  int depth = 0;
+// Deeper than any device reply; copying or writing out a much deeper value
+// would overflow the stack.
+constexpr int kMaxDepth = 128;
+
+// Parses the body, refusing a member of the envelope that appears twice
+// (nlohmann would silently keep the last one) and nesting beyond kMaxDepth.
+Json parse_envelope(const std::string& body, bool& refused) {
   std::set<std::string> seen;
-  auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
+  // depth: the number of containers open around the event.
+  auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
     switch (event) {
       case Json::parse_event_t::object_start:
-      case Json::parse_event_t::array_start: ++depth; break;
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end: --depth; break;
+      case Json::parse_event_t::array_start:
+        if (depth < kMaxDepth) break;
+        // Not built; the parser only scans the rest.
+        refused = true;
+        return false;
       case Json::parse_event_t::key:
         if (depth == 1 && !seen.insert(parsed.get<std::string>()).second) {
           const auto& key = parsed.get_ref<const std::string&>();
-          repeated = repeated || key == "ok" || key == "error" || key == "data";
+          refused = refused || key == "ok" || key == "error" || key == "data";
         }
         break;
       default: break;
@@ -52,9 +58,9 @@ Json parse_envelope(const std::string& body, bool& repeated) {
 
 std::variant<ApiResponse, HttpError> read_api_response(const HttpResponse& response) {
   const HttpError unreadable{HttpFailure::body, {}};
-  bool repeated = false;
-  Json body = parse_envelope(response.body, repeated);
-  if (body.is_discarded() || repeated || !body.is_object()) return unreadable;
+  bool refused = false;
+  Json body = parse_envelope(response.body, refused);
+  if (body.is_discarded() || refused || !body.is_object()) return unreadable;
   auto ok = body.find("ok");
   if (ok == body.end() || !ok->is_boolean()) return unreadable;
   ApiResponse envelope;

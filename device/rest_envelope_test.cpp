@@ -17,6 +17,9 @@ struct EnvelopeCase {
 
 const std::string kUnreadable = "error decoding response body";
 
+// An array nested `levels` deep: "[[...]]".
+std::string nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 const EnvelopeCase kCases[] = {
     {401, R"({"ok": false, "error": "x"})", false, "x"},
     {200, R"({"ok": false, "error": "x"})", false, "x"},
@@ -49,13 +52,16 @@ const EnvelopeCase kCases[] = {
     {200, R"({"ok": true, "data": 1}{})", false, kUnreadable},
     {200, R"([{"ok": true}])", false, kUnreadable},
     {200, R"({"ok": true, "data": 1)", false, kUnreadable},
+    // Deep enough for any device reply; far deeper would overflow the stack.
+    {200, R"({"ok": true, "data": )" + nested(100) + "}", true, nested(100)},
+    {200, R"({"ok": true, "data": )" + nested(200000) + "}", false, kUnreadable},
 };
 
 TEST(RestEnvelope, ReadFromRealRepliesWhateverTheStatus) {
   SimDevice sim("127.0.0.21");
   RtuHttp http;
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::to_string(c.status) + " " + c.body);
+    SCOPED_TRACE(std::to_string(c.status) + " " + c.body.substr(0, 80));
     sim.behave({{"reply", {{"status", c.status}, {"body", c.body}}}, {"count", 1}});
     Reply reply = run_to_end(api_get(http, sim.address(), "/api/v1/status", "t"));
     ASSERT_EQ(reply.is_ok(), c.ok) << reply.error();

@@ -33,6 +33,7 @@ struct Transfer {
   // A final response head (not a redirect about to be followed) arrived.
   bool final_head = false;
   bool location_seen = false;
+  HttpRead read = HttpRead::body;
   std::function<void(HttpOutcome)> done;
 
   ~Transfer() {
@@ -61,6 +62,8 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
     bool followed = code >= 300 && code < 400 && t->location_seen;
     t->final_head = code >= 200 && !followed;
+    // Ends the transfer here: finish() answers with the status alone.
+    if (t->final_head && t->read == HttpRead::head) return 0;
   }
   return size * count;
 }
@@ -178,12 +181,15 @@ struct RtuHttp::Worker {
 
   void configure(Transfer& t, HttpRequest& r) {
     CURL* e = t.easy;
+    t.read = r.read;
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout ? static_cast<long>(r.timeout->count()) : default_timeout_ms);
-    curl_easy_setopt(e, CURLOPT_MAXAGE_CONN, 8L);
+    // libcurl drops a pooled connection once its whole idle seconds exceed
+    // this, so 7 keeps any connection idle for 8 s or more from reuse.
+    curl_easy_setopt(e, CURLOPT_MAXAGE_CONN, 7L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPIDLE, 15L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPINTVL, 15L);
@@ -240,10 +246,13 @@ struct RtuHttp::Worker {
     auto node = running.extract(easy);
     curl_multi_remove_handle(multi, easy);
     Transfer& t = *node.mapped();
-    if (code == CURLE_OK) {
+    if (code == CURLE_OK || (t.final_head && t.read != HttpRead::body)) {
       HttpResponse response;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-      response.body = std::move(t.response_body);
+      if (code == CURLE_OK)
+        response.body = std::move(t.response_body);
+      else if (t.read == HttpRead::status)
+        response.body_error = HttpError{HttpFailure::body, ""};
       t.done(std::move(response));
       return;
     }

@@ -18,8 +18,8 @@ class RtuHttp {
   RtuHttp(const RtuHttp&) = delete;
   RtuHttp& operator=(const RtuHttp&) = delete;
 
-  // Sends the request and reads the whole response; resumes the caller on
-  // its own executor.
+  // Sends the request and reads the response as far as its `read` asks;
+  // resumes the caller on its own executor.
   asio::awaitable<HttpOutcome> send(HttpRequest request);
 
   struct Worker;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -25,6 +26,20 @@ TEST(RtuHttp, GivesUpOnASilentDeviceAfterFiveSeconds) {
   EXPECT_EQ(reply.error(), "error sending request for url (http://" + sim.address() + "/api/v1/status)");
   EXPECT_GE(took, 4.9);
   EXPECT_LT(took, 6.5);
+}
+
+TEST(RtuHttp, ReusesAnIdleConnectionForUnderEightSecondsOnly) {
+  SimDevice sim("127.0.0.27");
+  RtuHttp http;
+  std::string token = sim.token();
+  auto peer_after = [&](double pause) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+    EXPECT_TRUE(run_to_end(api_get(http, sim.address(), "/api/v1/status", token)).is_ok());
+    return sim.requests().back()["peer"].get<int>();
+  };
+  int first = peer_after(0);
+  EXPECT_EQ(peer_after(0.5), first);
+  EXPECT_NE(peer_after(8.2), first);
 }
 
 TEST(RtuHttp, FollowsTenRedirectsButNotEleven) {
@@ -117,6 +132,16 @@ TEST_F(ProxyChoice, FollowsTheEnvironment) {
   EXPECT_FALSE(through_proxy({{"HTTP_PROXY", "http://" + p}, {"NO_PROXY", "127.0.0.25"}}));
   EXPECT_FALSE(through_proxy({{"http_proxy", "http://" + p}, {"no_proxy", "127.0.0.0/8"}}));
   EXPECT_TRUE(through_proxy({{"http_proxy", "http://" + p}, {"no_proxy", "127.0.0.26, example.org"}}));
+}
+
+TEST_F(ProxyChoice, TunnelsHttpsThroughHttpsProxy) {
+  setenv("HTTPS_PROXY", ("http://" + proxy.address()).c_str(), 1);
+  setenv("HTTP_PROXY", "http://127.0.0.1:9", 1);
+  run_to_end(http.send(make_request("GET", "https://127.0.0.25:1/api/v1/status")));
+  Json seen = proxy.requests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0]["method"], "CONNECT");
+  EXPECT_EQ(seen[0]["path"], "127.0.0.25:1");
 }
 
 TEST_F(ProxyChoice, IgnoresHttpProxyUnderCgi) {

@@ -4,7 +4,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { startApp } from './harness.js';
+import { startApp, startSim } from './harness.js';
 
 let app;
 let dir;
@@ -48,6 +48,33 @@ test('listen handlers get events until they unlisten', async () => {
     window.__TAMVIK_EMIT__('ota-progress', { sent: 8192, total: 8192 });
     return seen;`);
   assert.deepEqual(seen, [{ event: 'ota-progress', payload: { sent: 4096, total: 8192 } }]);
+});
+
+test('an update from a file reports its progress to listeners until they unlisten', async () => {
+  const sim = await startSim('127.0.0.51');
+  try {
+    const response = await fetch(`http://${sim.host}/__sim/token`, { signal: AbortSignal.timeout(5_000) });
+    const args = { host: '127.0.0.51', token: await response.json(), fileName: 'rtu.bin',
+      fileBytes: Array.from({ length: 10_000 }, (_, i) => i % 251) };
+    await app.execute(`window.ota = { first: [], second: [] };
+      window.ota.unlistenFirst = window.__TAMVIK__.listen('ota-progress', (e) => window.ota.first.push(e));
+      window.__TAMVIK__.listen('ota-progress', (e) => window.ota.second.push(e));`);
+    const progress = [4096, 8192, 10_000].map((sent) => ({ event: 'ota-progress', payload: { sent, total: 10_000 } }));
+    const finished = (list, count) =>
+      `return window.ota.${list}.filter((e) => e.payload.sent === e.payload.total).length === ${count}`;
+
+    assert.deepEqual(await app.invoke('rtu_ota_from_file', args), { value: null });
+    await app.waitFor(finished('first', 1), 5_000);
+    await app.execute('window.ota.unlistenFirst()');
+    assert.deepEqual(await app.invoke('rtu_ota_from_file', args), { value: null });
+    await app.waitFor(finished('second', 2), 5_000);
+    // Late events of the second update would arrive by now.
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepEqual(await app.execute('return [window.ota.first, window.ota.second]'),
+      [progress, [...progress, ...progress]]);
+  } finally {
+    await sim.stop();
+  }
 });
 
 test('failures reject with the texts of the command surface', async () => {

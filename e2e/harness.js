@@ -13,6 +13,9 @@ export const buildDir = process.env.TAMVIK_BUILD_DIR ?? join(repo, 'build');
 export const automationBinary = join(buildDir, 'tamvik-configurator-automation');
 export const productBinary = join(buildDir, 'tamvik-configurator');
 
+const dragSource = join(repo, 'e2e', 'drag_source.py');
+const simulator = join(repo, 'sim', 'halvin-sim');
+
 const REQUEST_MS = 20_000;
 const START_MS = 30_000;
 
@@ -68,7 +71,8 @@ export function descendants(all, root) {
   return found;
 }
 
-function alive(pid) {
+/** True while `pid` runs: a zombie has ended. */
+export function alive(pid) {
   try {
     const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
     return stat[stat.lastIndexOf(')') + 2] !== 'Z';
@@ -100,13 +104,14 @@ process.on('exit', () => {
   }
 });
 
-function track(child) {
+export function track(child) {
   live.add(child);
   child.once('exit', () => live.delete(child));
   return child;
 }
 
-async function stop(child) {
+/** Ends `child` and whatever it started. */
+export async function stop(child) {
   if (!child || child.exitCode !== null || child.signalCode !== null) return;
   const family = below(child.pid);
   kill(family);
@@ -136,6 +141,43 @@ export function startXvfb() {
       resolve({ xvfb, display: `:${text.trim()}` });
     });
   });
+}
+
+/** Resolves with the first match of `pattern` in `child`'s output, or rejects after `ms` or at its end. */
+export function lineFrom(child, pattern, ms) {
+  return new Promise((resolve, reject) => {
+    let text = '';
+    const done = (settle, value) => {
+      clearTimeout(timer);
+      child.stdout.off('data', read);
+      child.off('exit', ended);
+      settle(value);
+    };
+    const timer = setTimeout(() => done(reject, new Error(`no ${pattern} from process ${child.pid} in ${ms} ms`)), ms);
+    const ended = (code) => done(reject, new Error(`process ${child.pid} ended (${code}) before ${pattern}`));
+    const read = (d) => {
+      text += d;
+      const found = pattern.exec(text);
+      if (found) done(resolve, found);
+    };
+    child.stdout.on('data', read);
+    child.once('exit', ended);
+  });
+}
+
+/**
+ * Starts the simulated device on `address` (REST on port 80) with its further
+ * options `args`; resolves with { child, host } once it serves. `stop()` ends it.
+ */
+export async function startSim(address, args = []) {
+  const child = track(spawn(simulator, ['--host', address, '--port', '80', ...args], { stdio: ['ignore', 'pipe', 'inherit'] }));
+  try {
+    const [, host] = await lineFrom(child, /halvin ready (\S+)/, 10_000);
+    return { child, host, stop: () => stop(child) };
+  } catch (error) {
+    await stop(child);
+    throw error;
+  }
 }
 
 /** A TCP port on the loopback address that nothing listens on right now. */
@@ -275,6 +317,34 @@ export class App {
     }
   }
 
+  /**
+   * Drags `uri` from another program's window and drops it at (x, y) of the
+   * screen (the window "main" stands at 0, 0); resolves when the drag is over.
+   */
+  async dropFile(uri, { x, y }) {
+    const env = { ...process.env, DISPLAY: this.display };
+    const [fromX, fromY] = [1500, 200];
+    const source = track(spawn('/usr/bin/python3', [dragSource, uri, String(fromX - 100), String(fromY - 100)],
+      { env, stdio: ['ignore', 'pipe', 'inherit'] }));
+    try {
+      await lineFrom(source, /^ready$/m, 10_000);
+      const pointer = (...args) => execFileSync('xdotool', args, { env, timeout: 5_000 });
+      pointer('mousemove', String(fromX), String(fromY));
+      pointer('mousedown', '1');
+      const steps = 20;
+      for (let i = 1; i <= steps; i++) {
+        pointer('mousemove', String(Math.round(fromX + ((x - fromX) * i) / steps)),
+          String(Math.round(fromY + ((y - fromY) * i) / steps)));
+        await sleep(20);
+      }
+      await sleep(200);
+      pointer('mouseup', '1');
+      await exited(source, 10_000);
+    } finally {
+      await stop(source);
+    }
+  }
+
   async screenshot(path) {
     writeFileSync(path, Buffer.from(await request('GET', `${this.session}/screenshot`), 'base64'));
   }
@@ -311,15 +381,16 @@ export class App {
 
 /**
  * Starts Xvfb, WebKitWebDriver and the program with `home` (a fresh one by
- * default); rejects when the program's session is not up within `startMs`.
+ * default), with `env` added to its environment; rejects when the program's
+ * session is not up within `startMs`.
  */
-export async function startApp({ home = makeHome(), binary = automationBinary, startMs = START_MS } = {}) {
+export async function startApp({ home = makeHome(), binary = automationBinary, startMs = START_MS, env = {} } = {}) {
   const { xvfb, display } = await startXvfb();
   let driver;
   try {
     const port = await freePort();
     driver = track(spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
-      env: appEnv(home, display),
+      env: { ...appEnv(home, display), ...env },
       stdio: ['ignore', 'pipe', 'pipe'],
     }));
     const app = new App({ home, display, xvfb, driver, url: `http://127.0.0.1:${port}`, binary, startMs });

@@ -73,11 +73,14 @@ test('openExternal refuses addresses outside the open scope', async () => {
   assert.ok(opened().every((url) => !url.startsWith('file:')));
 });
 
-test('a page from elsewhere gets no bridge and no key', async () => {
+test('a plain link leaves the page, and a page from elsewhere gets no bridge and no key', async () => {
   const server = createServer((_, response) => response.end('<!doctype html><title>fuera</title><p>fuera</p>'));
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   try {
-    await app.navigate(`http://127.0.0.1:${server.address().port}/`);
+    const before = opened().length;
+    await clickLink(`http://127.0.0.1:${server.address().port}/`);
+    await app.waitFor('return document.title === "fuera"');
+    assert.equal(opened().length, before);
     assert.deepEqual(await app.execute('return [document.title, typeof window.__TAMVIK__, typeof window.__TAMVIK_EMIT__]'),
       ['fuera', 'undefined', 'undefined']);
     await app.navigate('tamvik://localhost/index.html');

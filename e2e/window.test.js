@@ -1,9 +1,11 @@
-// The window "main": title, size, limits, the start page, local storage.
+// The window "main": title, size, limits, the start page, drops, local storage.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { startApp } from './harness.js';
 
@@ -56,6 +58,36 @@ test('the start page is served from the program and painted', async () => {
 test('inline scripts run: no content-security policy', async () => {
   assert.equal(await app.execute(`const s = document.createElement('script');
     s.textContent = 'window.inlineRan = true'; document.head.append(s); return window.inlineRan === true;`), true);
+});
+
+test('a file or an address dropped on the window leaves the page in place', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'tamvik-drop-'));
+  const server = createServer((_, response) => response.end('<!doctype html><title>fuera</title>'));
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const file = join(dir, 'config.json');
+    writeFileSync(file, '{"wifi_ap":{}}');
+    await app.execute('window.unsaved = "borrador"');
+    for (const dropped of [pathToFileURL(file).href, `http://127.0.0.1:${server.address().port}/`]) {
+      // On an empty corner of the page: a field that takes text would take the drop itself.
+      await app.dropFile(dropped, { x: 40, y: 40 });
+      // A navigation would have started at the drop; give it time to show.
+      await new Promise((r) => setTimeout(r, 1000));
+      assert.deepEqual(await app.execute('return [location.href, window.unsaved]'),
+        ['tamvik://localhost/index.html', 'borrador'], dropped);
+    }
+
+    // Drops stay enabled: a page that takes them gets the file's address.
+    await app.execute(`window.dropped = null;
+      const take = (e) => { e.preventDefault(); if (e.type === 'drop') window.dropped = e.dataTransfer.getData('text/html'); };
+      document.addEventListener('dragover', take);
+      document.addEventListener('drop', take);`);
+    await app.dropFile(pathToFileURL(file).href, { x: 40, y: 40 });
+    assert.ok((await app.waitFor('return window.dropped', 5_000)).includes(pathToFileURL(file).href));
+  } finally {
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('local storage survives a restart', async () => {

@@ -25,8 +25,8 @@ class SimDevice {
   // "host:port", as the commands take it.
   std::string address() const { return host_ + ":" + std::to_string(port_); }
 
-  // Recorded API requests: {method, path, time, headers [[name, value]],
-  // body, body_b64, has_body}, oldest first.
+  // Recorded API requests: {method, path, time, peer (the client's port),
+  // headers [[name, value]], body, body_b64, has_body}, oldest first.
   nlohmann::json requests() const;
   void clear_requests() const;
   nlohmann::json state() const;
@@ -35,10 +35,10 @@ class SimDevice {
   void behave(const nlohmann::json& behaviour) const;
   void reset() const;
   void close_listener() const;
-
- private:
+  // Any other /__sim/ control, such as those of the Modbus and firmware services.
   nlohmann::json control(const char* method, const std::string& path, const std::string& body = {}) const;
 
+ private:
   std::string host_;
   std::string scheme_ = "http";
   int port_ = 0;

@@ -163,6 +163,17 @@ BtError command(GDBusConnection* connection, const std::string& path, const char
   return std::nullopt;
 }
 
+// Whether BlueZ holds its name on the bus. It does not run at all on a machine
+// without Bluetooth hardware, and a failed call then means no adapter.
+bool bluez_on_bus(GDBusConnection* connection) {
+  Variant reply(g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                            "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", kBluez),
+                                            G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr));
+  gboolean owned = TRUE;
+  if (reply) g_variant_get(reply.get(), "(b)", &owned);
+  return owned;
+}
+
 // Calls `visit(path, interfaces)` for every object BlueZ manages, in its order.
 template <class Visit>
 BtError for_each_object(GDBusConnection* connection, Visit visit) {
@@ -207,7 +218,7 @@ BtResult<std::vector<std::string>> BluezBus::adapters() {
   auto error = for_each_object(connection_, [&](const std::string& path, GVariant* interfaces) {
     if (Variant adapter{g_variant_lookup_value(interfaces, kAdapter, nullptr)}) found.push_back(path);
   });
-  if (error) return BtResult<std::vector<std::string>>::fail(*error);
+  if (error && bluez_on_bus(connection_)) return BtResult<std::vector<std::string>>::fail(*error);
   return {std::move(found), {}};
 }
 

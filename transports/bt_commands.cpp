@@ -2,7 +2,7 @@
 
 #include "app/blocking.h"
 #include "transports/bt_rpc_frame.h"
-#include "transports/json_reader_error.h"
+#include "transports/peer_json.h"
 
 #include <asio/experimental/awaitable_operators.hpp>
 #include <asio/experimental/concurrent_channel.hpp>
@@ -76,11 +76,9 @@ BtResult<std::optional<BtCharacteristic>> prepare(const BtPeripheral& device) {
 }
 
 Reply parse_reply(std::string_view payload) {
-  try {
-    return Reply::ok(Json::parse(payload));
-  } catch (const Json::parse_error& e) {
-    return Reply::fail("JSON inválido en respuesta BLE: " + json_reader_error(e));
-  }
+  auto read = read_peer_json(payload);
+  if (auto* error = std::get_if<std::string>(&read)) return Reply::fail("JSON inválido en respuesta BLE: " + *error);
+  return Reply::ok(std::get<Json>(std::move(read)));
 }
 
 }  // namespace

@@ -14,6 +14,16 @@ using namespace std::chrono_literals;
 
 constexpr const char* kHalvin = "C0:FF:EE:00:00:01";
 
+std::string hex(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned char byte : bytes) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15];
+  }
+  return text;
+}
+
 class Bluetooth : public ::testing::Test {
  protected:
   Bluetooth() { state.timings.scan = 200ms; }
@@ -76,6 +86,17 @@ TEST_F(Bluetooth, NoAdapterAnswersAtOnce) {
   state.timings.scan = 3s;
   auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(scan().error(), "No se encontró un adaptador Bluetooth");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+}
+
+TEST(BluetoothWithoutBluez, NoServiceOnTheBusMeansNoAdapter) {
+  // Without Bluetooth hardware the system's Bluetooth service does not run at all.
+  FakeBluez bus(FakeBluez::Service::absent);
+  TestRuntime runtime;
+  BtState state;
+  state.timings.scan = 3s;
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(runtime.run(list_bt_devices(state)).error(), "No se encontró un adaptador Bluetooth");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
 }
 
@@ -189,6 +210,10 @@ TEST_F(Bluetooth, MalformedRepliesAreRefused) {
       {{"00000000", "7b7d"}, "JSON inválido en respuesta BLE: "},
       {{"05000000", "6e6f706521"}, "JSON inválido en respuesta BLE: "},
       {{"03000000", "22ff22"}, "JSON inválido en respuesta BLE: "},
+      // A number beyond a double's range must not take the program down.
+      {{"05000000", "3165393939"}, "JSON inválido en respuesta BLE: number overflow parsing '1e999'"},
+      {{"d2070000", hex(std::string(1001, '[') + std::string(1001, ']'))},
+       "JSON inválido en respuesta BLE: nesting deeper than 1000 levels"},
   };
   for (const auto& [raw, expected] : cases) {
     bluez.set_reply(kHalvin, {{"raw", raw}});

@@ -2,6 +2,7 @@
 
 #include "transports/mqtt_connection.h"
 #include "transports/mqtt_settings.h"
+#include "transports/peer_json.h"
 #include "transports/utf8_lossy.h"
 
 #include <asio/experimental/as_tuple.hpp>
@@ -31,14 +32,9 @@ std::string duration_text(std::chrono::milliseconds duration) {
 }
 
 Reply parse_reply(const std::string& payload) {
-  try {
-    return Reply::ok(Json::parse(utf8_lossy(payload)));
-  } catch (const Json::parse_error& e) {
-    std::string description = e.what();
-    // "[json.exception.parse_error.101] parse error at ...": the tag tells the user nothing.
-    if (auto tag_end = description.find("] "); tag_end != std::string::npos) description.erase(0, tag_end + 2);
-    return Reply::fail("JSON inválido en respuesta MQTT: " + description);
-  }
+  auto read = read_peer_json(utf8_lossy(payload));
+  if (auto* error = std::get_if<std::string>(&read)) return Reply::fail("JSON inválido en respuesta MQTT: " + *error);
+  return Reply::ok(std::get<Json>(std::move(read)));
 }
 
 }  // namespace

@@ -110,8 +110,11 @@ TEST_F(MqttTest, RepliesAreReadAsText) {
   ASSERT_TRUE(repaired.is_ok()) << repaired.error();
   EXPECT_EQ(repaired.value()["t"], "a\xEF\xBF\xBD" "b");
 
-  reply = "not json";
-  EXPECT_TRUE(error_of(rpc("getStatus")).starts_with("JSON inválido en respuesta MQTT: parse error"));
+  // Text that the JSON reader refuses, whether by syntax or by range.
+  for (const char* bad : {"not json", "[1e999]"}) {
+    reply = bad;
+    EXPECT_TRUE(error_of(rpc("getStatus")).starts_with("JSON inválido en respuesta MQTT: ")) << bad;
+  }
 }
 
 TEST_F(MqttTest, CallsWaitForOneAnotherAndGetTheirOwnReplies) {

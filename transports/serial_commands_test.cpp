@@ -51,8 +51,10 @@ TEST_F(SerialConnect, ProbesInputRegisterZeroWithTheLineSettingsAsked) {
     EXPECT_EQ(line.c_lflag & (ICANON | ECHO), 0u);
 
     EXPECT_FALSE(port_free(device.path())) << "the session holds the port";
+    EXPECT_TRUE(device.exclusive());
     ASSERT_TRUE(runtime.run(serial_disconnect(state)).is_ok());
     EXPECT_TRUE(port_free(device.path())) << "disconnect closes the port";
+    EXPECT_FALSE(device.exclusive()) << "others may open the port again";
   }
 }
 
@@ -64,6 +66,7 @@ TEST_F(SerialConnect, ParityTheDriverDropsIsRefused) {
               "No se pudo abrir el puerto " + device.path() + ": Settings did not apply correctly");
     EXPECT_TRUE(device.requests().empty());
     EXPECT_TRUE(port_free(device.path()));
+    EXPECT_FALSE(device.exclusive());
   }
 }
 
@@ -92,13 +95,31 @@ TEST_F(SerialConnect, ProbeFailuresAreTold) {
   } cases[] = {
       {Responder::Mode::exception, 2, "El equipo respondió con un error Modbus: Illegal data address"},
       {Responder::Mode::exception, 7, "El equipo respondió con un error Modbus: Custom"},
+      {Responder::Mode::exception, 0x20, "El equipo respondió con un error Modbus: Custom"},
       {Responder::Mode::bad_crc, 0, "Error de comunicación serie: Invalid CRC"},
   };
   for (const auto& c : cases) {
     Responder device(c.mode, c.exception);
     EXPECT_EQ(connect(device.path()).error(), c.expected);
     EXPECT_TRUE(port_free(device.path()));
+    EXPECT_FALSE(device.exclusive());
   }
+}
+
+TEST_F(SerialConnect, ReplyCountsAsLongAsItEndsWithinThreeSeconds) {
+  // The 3 s cover the whole reply: a pause between its bytes is no failure of its own.
+  Responder paused(Responder::Mode::answer);
+  paused.pause_mid_reply(std::chrono::milliseconds(1000));
+  Reply reply = connect(paused.path());
+  EXPECT_TRUE(reply.is_ok()) << reply.error();
+
+  Responder late(Responder::Mode::answer);
+  late.pause_mid_reply(std::chrono::milliseconds(3600));
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(connect(late.path()).error(), "Timeout: el puerto abrió pero no hay un equipo Halvin respondiendo");
+  auto elapsed = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(elapsed, std::chrono::milliseconds(2900));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(4500));
 }
 
 TEST_F(SerialConnect, MissingDeviceGivesTheSystemText) {
@@ -113,6 +134,7 @@ TEST_F(SerialConnect, PortHeldByAnotherOpenerIsRefused) {
   EXPECT_EQ(connect(device.path()).error(),
             "No se pudo abrir el puerto " + device.path() + ": Unable to acquire exclusive lock on serial port");
   EXPECT_TRUE(device.requests().empty());
+  EXPECT_TRUE(device.exclusive()) << "the other opener's exclusive mode stays";
 }
 
 TEST_F(SerialConnect, DisconnectWithoutSessionAnswersNull) {

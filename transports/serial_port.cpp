@@ -50,14 +50,23 @@ SerialParity serial_parity(std::uint8_t code) {
 }
 
 SerialPort::~SerialPort() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  if (exclusive_) ::ioctl(fd_, TIOCNXCL);
+  ::close(fd_);
+}
+
+bool SerialPort::make_exclusive() {
+  int already = 0;
+  if (::ioctl(fd_, TIOCGEXCL, &already) != 0 || ::ioctl(fd_, TIOCEXCL) != 0) return false;
+  exclusive_ = already == 0;
+  return true;
 }
 
 SerialOpen open_serial_port(const std::string& path, std::uint32_t baud, SerialParity parity) {
   SerialPort port(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (port.fd() < 0) return {{}, system_error()};
   // TIOCEXCL refuses later opens (except by root); the lock also stops root.
-  if (::ioctl(port.fd(), TIOCEXCL) != 0) return {{}, system_error()};
+  if (!port.make_exclusive()) return {{}, system_error()};
   if (::flock(port.fd(), LOCK_EX | LOCK_NB) != 0) return {{}, "Unable to acquire exclusive lock on serial port"};
   termios2 wanted{};
   if (::ioctl(port.fd(), TCGETS2, &wanted) != 0) return {{}, system_error()};

@@ -16,16 +16,23 @@ class SerialPort {
  public:
   SerialPort() = default;
   explicit SerialPort(int fd) : fd_(fd) {}
-  SerialPort(SerialPort&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  SerialPort(SerialPort&& other) noexcept
+      : fd_(std::exchange(other.fd_, -1)), exclusive_(std::exchange(other.exclusive_, false)) {}
   SerialPort& operator=(SerialPort&& other) noexcept {
     std::swap(fd_, other.fd_);
+    std::swap(exclusive_, other.exclusive_);
     return *this;
   }
   ~SerialPort();
   int fd() const { return fd_; }
+  // Refuses further opens of the tty until this port closes; false with errno set on failure.
+  bool make_exclusive();
 
  private:
   int fd_ = -1;
+  // Exclusive mode that we set: it outlives our descriptor while anyone else
+  // has the tty open, so it is lifted again on close.
+  bool exclusive_ = false;
 };
 
 struct SerialOpen {

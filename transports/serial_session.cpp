@@ -39,7 +39,9 @@ SerialSession::Opened SerialSession::open(const std::string& path, std::uint32_t
   if (!client) return {nullptr, "Error de comunicación serie: " + std::string(modbus_strerror(errno))};
   auto session = std::make_shared<SerialSession>(std::move(opened.port), client);
   modbus_set_socket(client, session->port_.fd());
+  // No limit between bytes: the 3 s cover the whole reply.
   modbus_set_response_timeout(client, kProbeSeconds, 0);
+  modbus_set_byte_timeout(client, 0, 0);
   std::uint16_t value = 0;
   if (modbus_set_slave(client, unit) != 0 || modbus_read_input_registers(client, 0, 1, &value) != 1)
     return {nullptr, probe_failure(errno)};

@@ -2,6 +2,7 @@
 
 #include "device/rest_client.h"
 #include "transports/http_reason.h"
+#include "transports/peer_json.h"
 #include "transports/utf8_lossy.h"
 
 #include <chrono>
@@ -37,12 +38,15 @@ HttpRequest rpc_request(RtuHttp& http, const char* kind, const std::string& serv
 asio::awaitable<Reply> tb_login(RtuHttp& http, std::string server, std::string username, std::string password) {
   auto request = set_json_body(client_request(http, "POST", server + "/api/auth/login"),
                                {{"password", json_string(password)}, {"username", json_string(username)}});
+  // A refusal whose body cannot be read still tells its status.
+  request.read = HttpRead::status;
   HttpOutcome outcome = co_await http.send(std::move(request));
   if (auto* error = std::get_if<HttpError>(&outcome)) co_return Reply::fail(error->text());
   const auto& response = std::get<HttpResponse>(outcome);
   if (!success(response))
     co_return Reply::fail("Login ThingsBoard falló (" + http_status_text(response.status) +
                           "): " + utf8_lossy(response.body));
+  if (response.body_error) co_return Reply::fail(response.body_error->text());
   Json body = Json::parse(response.body, nullptr, false);
   if (!body.is_object() || !body.contains("token") || !body["token"].is_string()) co_return Reply::fail(undecodable);
   co_return Reply::ok(body["token"]);
@@ -53,20 +57,25 @@ asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& http, std::string server, std::str
   std::uint64_t timeout_ms = timeoutMs.value_or(default_rpc_timeout_ms);
   auto request = rpc_request(http, "twoway", server, deviceId, jwt, method, std::move(params), timeout_ms);
   request.timeout = request_timeout(timeout_ms);
+  request.read = HttpRead::status;
   HttpOutcome outcome = co_await http.send(std::move(request));
   if (auto* error = std::get_if<HttpError>(&outcome)) co_return Reply::fail(error->text());
   const auto& response = std::get<HttpResponse>(outcome);
   if (!success(response))
     co_return Reply::fail("TB RPC error " + http_status_text(response.status) + ": " + utf8_lossy(response.body));
-  Json body = Json::parse(response.body, nullptr, false);
-  if (body.is_discarded()) co_return Reply::fail(undecodable);
-  co_return Reply::ok(std::move(body));
+  if (response.body_error) co_return Reply::fail(response.body_error->text());
+  // Also refuses nesting too deep to be written out for the page.
+  auto body = read_peer_json(response.body);
+  if (!std::holds_alternative<Json>(body)) co_return Reply::fail(undecodable);
+  co_return Reply::ok(std::get<Json>(std::move(body)));
 }
 
 asio::awaitable<Reply> tb_rpc_oneway(RtuHttp& http, std::string server, std::string deviceId, std::string jwt,
                                      std::string method, Json params) {
   auto request = rpc_request(http, "oneway", server, deviceId, jwt, method, std::move(params), default_rpc_timeout_ms);
   request.timeout = oneway_timeout;
+  // Only the status counts: the body is not even waited for.
+  request.read = HttpRead::head;
   HttpOutcome outcome = co_await http.send(std::move(request));
   if (auto* error = std::get_if<HttpError>(&outcome)) co_return Reply::fail(error->text());
   const auto& response = std::get<HttpResponse>(outcome);

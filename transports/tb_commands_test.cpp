@@ -99,6 +99,53 @@ TEST_F(TbTest, LoginSendsItsBodyAndReadsOnlyTheToken) {
   EXPECT_EQ(sent["body"], R"({"password":"p","username":"u\"1"})");
 }
 
+TEST_F(TbTest, UnreadableBodiesStillTellTheStatus) {
+  // Each canned reply announces its body, sends 3 bytes of it and stalls.
+  std::string rest = "http://" + sim.address();
+  auto stalled = [this](int status, int count) {
+    sim.behave({{"reply", {{"status", status}, {"body", R"({"message":"busy"})"}, {"truncate", 3}}}, {"count", count}});
+  };
+  RtuHttp quick(1s);
+  stalled(401, 1);
+  EXPECT_EQ(error_of(runtime.run(tb_login(quick, rest, user, password))),
+            "Login ThingsBoard falló (401 Unauthorized): ");
+  stalled(200, 1);
+  EXPECT_EQ(error_of(runtime.run(tb_login(quick, rest, user, password))), "error decoding response body");
+
+  // A two-way call gives up on the body after its own time-out, 5 s for 0.
+  stalled(500, 1);
+  auto refused = runtime.start(tb_rpc_twoway(http, rest, "halvin-1", "t", "getStatus", nullptr, 0));
+  std::this_thread::sleep_for(200ms);
+  // One-way calls answer on the head alone, long before their 15 s.
+  for (int status : {200, 204, 503}) {
+    stalled(status, 1);
+    auto started = std::chrono::steady_clock::now();
+    std::string expected = status < 300 ? "<ok null>" : "TB RPC error 503 Service Unavailable";
+    EXPECT_EQ(error_of(runtime.run(tb_rpc_oneway(http, rest, "halvin-1", "t", "scriptStop", nullptr))), expected);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << status;
+  }
+  EXPECT_EQ(error_of(TestRuntime::wait(refused)), "TB RPC error 500 Internal Server Error: ");
+}
+
+TEST_F(TbTest, TwoWayReadsOnlyBodiesItCanHandBack) {
+  std::string rest = "http://" + sim.address();
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  struct Case {
+    std::string body, outcome;
+  } cases[] = {
+      {nested(100), "<ok " + nested(100) + ">"},
+      {"", "error decoding response body"},
+      {"[1e999]", "error decoding response body"},
+      // Deep enough to overflow the stack once written out for the page.
+      {nested(300000), "error decoding response body"},
+  };
+  for (auto& c : cases) {
+    sim.behave({{"reply", {{"status", 200}, {"body", c.body}}}, {"count", 1}});
+    auto call = runtime.start(tb_rpc_twoway(http, rest, "halvin-1", "t", "getStatus", nullptr, std::nullopt));
+    EXPECT_EQ(error_of(TestRuntime::wait(call)), c.outcome) << c.body.substr(0, 20);
+  }
+}
+
 TEST_F(TbTest, RpcFailuresCarryTheStatus) {
   std::string jwt = login();
   struct Case {

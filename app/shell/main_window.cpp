@@ -2,6 +2,7 @@
 
 #include "app/shell/app_scheme.h"
 #include "app/shell/automation.h"
+#include "app/shell/navigation_guard.h"
 #include "app/shell/shell.h"
 #include "resources/window_icon.h"
 
@@ -46,6 +47,7 @@ void open_main_window(Shell& shell, bool automation) {
   shell.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             content, "is-controlled-by-automation", automation, nullptr));
   g_object_unref(content);
+  guard_navigation(shell.view);
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   shell.window = GTK_WINDOW(window);

@@ -6,6 +6,7 @@ controls under /__sim/modbus/ on the REST listener:
   POST /__sim/modbus/clear      forget them
   POST /__sim/modbus/behaviour  {"exceptions": [{"code": N[, "function": F][, "address": A]}, ...]}
                                 {"silent": true}   {"version": N}
+                                {"pause": S}   S seconds between a response's MBAP header and its PDU
   POST /__sim/modbus/reset      normal answers again (registers are kept)
   GET  /__sim/modbus/registers  the holding registers written so far, {address: value}
 
@@ -18,6 +19,7 @@ import socket
 import socketserver
 import struct
 import threading
+import time
 
 from . import rest
 from .recorder import Recorder
@@ -61,6 +63,7 @@ class Controls(Recorder):
     def reset(self):
         self.exceptions = []
         self.silent = False
+        self.pause = 0
 
     def forced_exception(self, request):
         with self.lock:
@@ -89,6 +92,7 @@ def decode(pdu):
 class ModbusServer(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
+    request_queue_size = 64  # the default 5 drops connects of concurrent calls
 
     def __init__(self, device, host, port):
         super().__init__((host, port), Handler)
@@ -185,6 +189,8 @@ class ModbusServer(socketserver.ThreadingTCPServer):
                 self.controls.exceptions = list(wanted["exceptions"])
             if "silent" in wanted:
                 self.controls.silent = bool(wanted["silent"])
+            if "pause" in wanted:
+                self.controls.pause = float(wanted["pause"])
         if "version" in wanted:
             with self.device.lock:
                 self.device.firmware_version = int(wanted["version"])
@@ -229,7 +235,12 @@ class Handler(socketserver.BaseRequestHandler):
                 if server.controls.silent:
                     continue
                 reply = server.answer(pdu)
-                connection.sendall(struct.pack(">HHHB", transaction, 0, len(reply) + 1, unit) + reply)
+                head = struct.pack(">HHHB", transaction, 0, len(reply) + 1, unit)
+                if server.controls.pause:
+                    connection.sendall(head)
+                    time.sleep(server.controls.pause)
+                    head = b""
+                connection.sendall(head + reply)
         except (ConnectionError, socket.timeout):
             return
 

@@ -139,6 +139,9 @@ class Handler(BaseHTTPRequestHandler):
     def do_DELETE(self):
         self.handle_any()
 
+    def do_CONNECT(self):  # recorded when playing a proxy that is asked for a tunnel
+        self.handle_any()
+
     # --- plumbing -------------------------------------------------------------
 
     def read_body(self):
@@ -177,7 +180,7 @@ class Handler(BaseHTTPRequestHandler):
             return self.control(path, raw)
         controls = self.server.controls
         controls.record({
-            "method": self.command, "path": self.path, "time": time.time(),
+            "method": self.command, "path": self.path, "time": time.time(), "peer": self.client_address[1],
             "headers": [[k, v] for k, v in self.headers.items()],
             "body": raw.decode("utf-8", errors="replace"), "body_b64": base64.b64encode(raw).decode(),
             "has_body": "Content-Length" in self.headers or "Transfer-Encoding" in self.headers,

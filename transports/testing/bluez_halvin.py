@@ -18,6 +18,7 @@ Test controls on /, interface org.bluez.Mock:
       {"delay_ms": n}      answer n ms after the request is complete
   Writes(address) -> json  [{"size": n, "type": t}, ...] of every 0xABF2 write
   Requests(address) -> json  the JSON requests the device received
+  State(address) -> json     the simulated device's whole state
 """
 
 import json
@@ -220,3 +221,8 @@ def Writes(self, address):
 @dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")
 def Requests(self, address):
     return json.dumps(PERIPHERALS[address].requests)
+
+
+@dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")
+def State(self, address):
+    return json.dumps(PERIPHERALS[address].device.snapshot())

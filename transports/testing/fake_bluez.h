@@ -23,11 +23,15 @@ namespace bluez_test {
 
 class FakeBluez {
  public:
-  FakeBluez() {
+  // `absent`: the bus alone, as on a machine where BlueZ does not run.
+  enum class Service { running, absent };
+
+  explicit FakeBluez(Service service = Service::running) {
     char pattern[] = "/tmp/tamvik-bluez-XXXXXX";
     dir_ = ::mkdtemp(pattern);
     start_daemon();
     ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address_.c_str(), 1);
+    if (service == Service::absent) return;
     mock_ = spawn({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template",
                    TAMVIK_SOURCE_DIR "/transports/testing/bluez_halvin.py"},
                   dir_ + "/bluez.log");

@@ -1,8 +1,9 @@
 #pragma once
 // For tests: a pseudo-terminal pair whose far end plays a Halvin on a serial
 // line. It answers function 4 requests as a Modbus RTU server (or stays
-// silent, answers an exception, or spoils the reply's CRC), records every request frame, and reads
-// the line settings that the near end's opener applied.
+// silent, answers an exception, or spoils the reply's CRC), may pause in the
+// middle of a reply, records every request frame, and reads the line settings
+// and the exclusive mode that the near end's opener applied.
 
 #include <asm/ioctls.h>
 #include <asm/termbits.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
@@ -66,6 +68,17 @@ class Responder {
     return requests_;
   }
 
+  // From now on, replies go out in two pieces this far apart.
+  void pause_mid_reply(std::chrono::milliseconds pause) { pause_ms_ = static_cast<int>(pause.count()); }
+
+  // Whether the terminal refuses further opens: exclusive mode outlives a
+  // closed descriptor while this responder still holds the terminal open.
+  bool exclusive() const {
+    int set = 0;
+    ::ioctl(slave_, TIOCGEXCL, &set);
+    return set != 0;
+  }
+
   // The line settings of the terminal, as its far end sees them.
   termios2 line() const {
     termios2 settings{};
@@ -104,12 +117,23 @@ class Responder {
                             : std::string{request[0], request[1], 2, 0x13, static_cast<char>(0x8B)};
     reply = with_crc(reply);
     if (mode_ == Mode::bad_crc) reply.back() ^= 0x5A;
-    if (::write(master_, reply.data(), reply.size()) != static_cast<ssize_t>(reply.size()))
+    if (int pause = pause_ms_) {
+      send(reply.substr(0, 3));
+      std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+      send(reply.substr(3));
+    } else {
+      send(reply);
+    }
+  }
+
+  void send(const std::string& bytes) {
+    if (::write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
       throw std::runtime_error("short write on the pseudo-terminal");
   }
 
   Mode mode_;
   std::uint8_t exception_code_;
+  std::atomic<int> pause_ms_{0};
   int master_ = -1;
   int slave_ = -1;
   std::string path_;

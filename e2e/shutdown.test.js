@@ -1,0 +1,39 @@
+// Closing the window ends the process at once, with sessions still open.
+import assert from 'node:assert/strict';
+import { readlinkSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { alive, automationBinary, descendants, processes, startApp } from './harness.js';
+import { startBroker } from './peers.js';
+
+const BROKER = '127.0.0.52';
+
+let app;
+let broker;
+before(async () => {
+  broker = await startBroker(BROKER, 1883);
+  app = await startApp();
+});
+after(async () => {
+  await app?.quit();
+  await broker?.stop();
+});
+
+test('closing the window while an MQTT session is open ends the process at once', async () => {
+  const connected = await app.invoke('mqtt_connect',
+    { host: BROKER, port: 1883, topic: 'halvin/cierre', username: '', password: '' });
+  assert.deepEqual(connected, { value: null });
+  const family = descendants(processes(), { pid: app.driver.pid }).slice(1);
+  const program = family
+    .find(({ pid }) => { try { return readlinkSync(`/proc/${pid}/exe`) === automationBinary; } catch { return false; } });
+  assert.ok(program, 'the program runs under the driver');
+
+  const closed = Date.now();
+  // The session's window goes away with the page, so the driver reports an error.
+  await app.execute('window.close()').catch(() => {});
+  while (alive(program.pid) && Date.now() - closed < 5_000) await sleep(20);
+  assert.equal(alive(program.pid), false);
+  assert.ok(Date.now() - closed < 2_000, `ended ${Date.now() - closed} ms after the close`);
+  // The web view's own processes follow it; the home is removed once they are gone.
+  while (family.some(({ pid }) => alive(pid)) && Date.now() - closed < 5_000) await sleep(20);
+});

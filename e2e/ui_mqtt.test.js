@@ -1,0 +1,63 @@
+// An MQTT login through the real window: a mosquitto broker and the
+// simulated device answering JSON-RPC through it.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { startApp, startSim } from './harness.js';
+import {
+  acceptedLogin, dashboardShows, fillLogin, invalidFields, refusedLogin, peerGoesAway, switchOutputOn,
+} from './login_steps.js';
+import { simState, startBroker } from './peers.js';
+
+const ADDRESS = '127.0.0.111';
+const PORT = 1883;
+const TOPIC = 'halvin/e2e';
+
+let broker;
+let sim;
+let app;
+
+before(async () => {
+  broker = await startBroker(ADDRESS, PORT);
+  sim = await startSim(ADDRESS, ['--mqtt', `${ADDRESS}:${PORT}`, '--topic', TOPIC]);
+  app = await startApp();
+});
+after(async () => {
+  await app?.quit();
+  await sim?.stop();
+  await broker?.stop();
+});
+
+test('an incomplete form, a broker that is not there and a wrong device password are refused', async () => {
+  await app.click('#login-form .tab[data-kind="mqtt"]');
+  assert.equal(await app.execute('return document.getElementById("mqtt-port").value;'), String(PORT));
+  await fillLogin(app, 'mqtt', { 'mqtt-host': ADDRESS, 'mqtt-port': ' ', 'mqtt-topic': '' });
+  assert.equal(await refusedLogin(app), 'Completá URL del broker, puerto y tópico de RPC');
+  assert.deepEqual(await invalidFields(app), ['mqtt-port', 'mqtt-topic']);
+
+  // Nothing listens on the next port.
+  await fillLogin(app, 'mqtt', { 'mqtt-port': String(PORT + 1), 'mqtt-topic': TOPIC, 'mqtt-rtu-pass': 'equivocada' });
+  assert.deepEqual(await invalidFields(app), []);
+  assert.equal(await refusedLogin(app), 'La URL no es correcta.');
+
+  await fillLogin(app, 'mqtt', { 'mqtt-port': String(PORT) });
+  assert.equal(await refusedLogin(app), 'Contraseña incorrecta');
+  assert.deepEqual(await app.invoke('mqtt_rpc', { method: 'getStatus', params: null }),
+    { error: 'No hay sesión MQTT directa activa' });
+});
+
+test('an MQTT login shows the Dashboard with the device data and is remembered', async () => {
+  await fillLogin(app, 'mqtt', { 'mqtt-rtu-pass': 'admin' });
+  await acceptedLogin(app, 'CONECTADO · MQTT');
+  await dashboardShows(app, 'MQTT', ADDRESS);
+  assert.deepEqual(JSON.parse(await app.execute('return localStorage.getItem("tamvik_last_mqtt");')),
+    { host: ADDRESS, port: String(PORT), topic: TOPIC, user: '', pass: '', rtuPass: 'admin', format: '0' });
+});
+
+test('switching an output on the I/O page switches the device output', async () => {
+  await switchOutputOn(app, 2);
+  assert.equal((await simState(sim)).dout[2], 1);
+});
+
+test('a broker that goes away sends the user back to the login screen', async () => {
+  await peerGoesAway(app, () => broker.stop());
+});

@@ -1,0 +1,43 @@
+#include "transports/peer_json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string nested_arrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+std::string nested_objects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"a":)";
+  return text + "1" + std::string(depth, '}');
+}
+
+TEST(PeerJson, DeepNestingIsRefusedBeforeItCanOverflowTheStack) {
+  const std::string refused = "nesting deeper than 1000 levels";
+  const struct {
+    std::string text;
+    std::string error;  // empty: read
+  } cases[] = {
+      {nested_arrays(1000), ""},
+      {nested_objects(999), ""},
+      {nested_arrays(1001), refused},
+      {nested_objects(1001), refused},
+      // Would take the program down once written out for the page.
+      {nested_arrays(300000), refused},
+      // Broken text still tells the reader's own description.
+      {nested_arrays(1001) + "]", "parse error at line 1, column 2003: syntax error while parsing value - "
+                                  "unexpected ']'; expected end of input"},
+  };
+  for (const auto& c : cases) {
+    auto read = read_peer_json(c.text);
+    if (c.error.empty()) {
+      ASSERT_TRUE(std::holds_alternative<Json>(read)) << std::get<std::string>(read);
+      EXPECT_EQ(compact(std::get<Json>(read)), c.text);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text.size();
+      EXPECT_EQ(std::get<std::string>(read), c.error) << c.text.size();
+    }
+  }
+}
+
+}  // namespace
