@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxDepth = 128;
-
 // Walks the value with a list of its own, not by recursion.
 bool nested_deeper_than(const Json& root, std::size_t limit) {
   std::vector<std::pair<const Json*, std::size_t>> pending{{&root, 1}};
@@ -68,7 +66,7 @@ std::optional<bool> ArgReader<bool>::read(const Json& v, std::string& error) {
 }
 
 std::optional<Json> ArgReader<Json>::read(const Json& v, std::string& error) {
-  if (!nested_deeper_than(v, kMaxDepth)) return v;
+  if (!nested_deeper_than(v, kMaxJsonDepth)) return v;
   error = "recursion limit exceeded";
   return std::nullopt;
 }

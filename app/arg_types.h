@@ -59,7 +59,7 @@ struct ArgReader<bool> {
 };
 
 // Any JSON value; nlohmann keeps object members ordered by name already.
-// Values nested deeper than 128 levels are refused: copying or writing one out
+// Values nested deeper than kMaxJsonDepth levels are refused: copying or writing one out
 // recurses once per level and would overflow the stack.
 template <>
 struct ArgReader<Json> {

@@ -127,9 +127,9 @@ TEST(Dispatcher, DeeplyNestedJsonIsRefusedNotCopied) {
   auto set_config = [&](int levels) {
     return error_of("rtu_set_config", R"({"host":"h","token":"t","module":"wifi","data":)" + nested(levels) + "}");
   };
-  EXPECT_EQ(set_config(128).find("invalid args"), std::string::npos);
+  EXPECT_EQ(set_config(kMaxJsonDepth).find("invalid args"), std::string::npos);
   // Copied whole, this one overflowed a worker's stack and ended the program.
-  for (int levels : {129, 20000})
+  for (int levels : {kMaxJsonDepth + 1, 20000})
     EXPECT_EQ(set_config(levels),
               "invalid args `data` for command `rtu_set_config`: recursion limit exceeded") << levels;
 }

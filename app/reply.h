@@ -9,6 +9,11 @@
 
 using Json = nlohmann::json;
 
+// Deepest nesting accepted from the page or a peer: copying or writing a value
+// out recurses once per level, so a few hundred kilobytes of brackets would
+// otherwise overflow a thread's stack. No device reply comes near it.
+constexpr int kMaxJsonDepth = 128;
+
 // Compact JSON text; bytes that are not UTF-8 become U+FFFD instead of throwing.
 inline std::string compact(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -24,12 +24,8 @@ std::string json_to_text(const Json& value) { return compact(value); }
 
 namespace {
 
-// Deeper than any device reply; copying or writing out a much deeper value
-// would overflow the stack.
-constexpr int kMaxDepth = 128;
-
 // Parses the body, refusing a member of the envelope that appears twice
-// (nlohmann would silently keep the last one) and nesting beyond kMaxDepth.
+// (nlohmann would silently keep the last one) and nesting beyond kMaxJsonDepth.
 Json parse_envelope(const std::string& body, bool& refused) {
   std::set<std::string> seen;
   // depth: the number of containers open around the event.
@@ -37,7 +33,7 @@ Json parse_envelope(const std::string& body, bool& refused) {
     switch (event) {
       case Json::parse_event_t::object_start:
       case Json::parse_event_t::array_start:
-        if (depth < kMaxDepth) break;
+        if (depth < kMaxJsonDepth) break;
         // Not built; the parser only scans the rest.
         refused = true;
         return false;

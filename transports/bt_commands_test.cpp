@@ -212,8 +212,8 @@ TEST_F(Bluetooth, MalformedRepliesAreRefused) {
       {{"03000000", "22ff22"}, "JSON inválido en respuesta BLE: "},
       // A number beyond a double's range must not take the program down.
       {{"05000000", "3165393939"}, "JSON inválido en respuesta BLE: number overflow parsing '1e999'"},
-      {{"d2070000", hex(std::string(1001, '[') + std::string(1001, ']'))},
-       "JSON inválido en respuesta BLE: nesting deeper than 1000 levels"},
+      {{"02010000", hex(std::string(129, '[') + std::string(129, ']'))},
+       "JSON inválido en respuesta BLE: nesting deeper than 128 levels"},
   };
   for (const auto& [raw, expected] : cases) {
     bluez.set_reply(kHalvin, {{"raw", raw}});

@@ -13,19 +13,20 @@ std::string nested_objects(int depth) {
 }
 
 TEST(PeerJson, DeepNestingIsRefusedBeforeItCanOverflowTheStack) {
-  const std::string refused = "nesting deeper than 1000 levels";
+  const std::string refused = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+  const int limit = kMaxJsonDepth;
   const struct {
     std::string text;
     std::string error;  // empty: read
   } cases[] = {
-      {nested_arrays(1000), ""},
-      {nested_objects(999), ""},
-      {nested_arrays(1001), refused},
-      {nested_objects(1001), refused},
+      {nested_arrays(limit), ""},
+      {nested_objects(limit - 1), ""},
+      {nested_arrays(limit + 1), refused},
+      {nested_objects(limit + 1), refused},
       // Would take the program down once written out for the page.
       {nested_arrays(300000), refused},
       // Broken text still tells the reader's own description.
-      {nested_arrays(1001) + "]", "parse error at line 1, column 2003: syntax error while parsing value - "
+      {nested_arrays(limit + 1) + "]", "parse error at line 1, column " + std::to_string(2 * limit + 3) + ": syntax error while parsing value - "
                                   "unexpected ']'; expected end of input"},
   };
   for (const auto& c : cases) {
