@@ -1,0 +1,72 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { entriesOf, pageCount, pageWindow, readHistoryPage, readInChunks, typedPage } from './historyPaging.js';
+
+test('pages hold the newest entries first and the last page the oldest', () => {
+  const cases = [
+    // total, page, size -> page, from, count
+    [250, 1, 100, { page: 1, from: 150, count: 100 }],
+    [250, 2, 100, { page: 2, from: 50, count: 100 }],
+    [250, 3, 100, { page: 3, from: 0, count: 50 }],
+    [250, 9, 100, { page: 3, from: 0, count: 50 }],
+    [250, 0, 100, { page: 1, from: 150, count: 100 }],
+    [0, 1, 100, { page: 1, from: 0, count: 0 }],
+    [0, 4, 20, { page: 1, from: 0, count: 0 }],
+    [40, 2, 20, { page: 2, from: 0, count: 20 }],
+    [41, 3, 20, { page: 3, from: 0, count: 1 }],
+  ];
+  for (const [total, page, size, expected] of cases) assert.deepEqual(pageWindow(total, page, size), expected, `${total} ${page}`);
+  assert.deepEqual([0, 1, 100, 101, 250].map((t) => pageCount(t, 100)), [1, 1, 1, 2, 3]);
+});
+
+test('a typed page counts only when it is another whole page', () => {
+  const cases = [['2', 2], [' 3 ', 3], ['1', null], ['4', null], ['0', null], ['2.5', null], ['', null], ['x', null], ['-1', null]];
+  for (const [text, expected] of cases) assert.equal(typedPage(text, 3, 1), expected, text);
+});
+
+test('long stretches are read in chunks, each counted as asked even when fewer come back', async () => {
+  const asked = [];
+  const progress = [];
+  const readRange = async (from, count) => {
+    asked.push([from, count]);
+    // The device answers one entry fewer than asked for the middle chunk.
+    const n = from === 100 ? count - 1 : count;
+    return { entries: Array.from({ length: n }, (_, i) => from + i) };
+  };
+  const entries = await readInChunks(readRange, 0, 250, 100, (done, all) => progress.push([done, all]));
+  assert.deepEqual(asked, [[0, 100], [100, 100], [200, 50]]);
+  assert.deepEqual(progress, [[0, 250], [100, 250], [199, 250], [249, 250]]);
+  assert.equal(entries.length, 249);
+  assert.equal(entries[199], 200);
+
+  asked.length = 0;
+  await readInChunks(readRange, 4, 1, 100, () => {});
+  assert.deepEqual(asked, [[4, 1]]);
+});
+
+test('a failed chunk ends the reading with its error', async () => {
+  const asked = [];
+  const readRange = async (from, count) => {
+    asked.push(from);
+    if (from === 20) throw new Error('Token inválido');
+    return { entries: new Array(count).fill({}) };
+  };
+  await assert.rejects(readInChunks(readRange, 0, 50, 20, () => {}), /Token inválido/);
+  assert.deepEqual(asked, [0, 20]);
+  assert.deepEqual([entriesOf(null), entriesOf({ entries: 'x' }), entriesOf({ entries: [1] })], [[], [], [1]]);
+});
+
+test('a page is read after the status, also when the history is empty', async () => {
+  const asked = [];
+  const reader = (total) => [async () => { asked.push('status'); return { total_count: total, pending_count: 2 }; },
+    async (from, count) => { asked.push([from, count]); return { entries: Array.from({ length: count }, (_, i) => from + i) }; }];
+  const shown = await readHistoryPage(...reader(250), 7, 100);
+  assert.deepEqual(asked, ['status', [0, 50]]);
+  assert.deepEqual([shown.total, shown.page, shown.pages, shown.entries.length, shown.counts.pending_count], [250, 3, 3, 50, 2]);
+  asked.length = 0;
+  const empty = await readHistoryPage(...reader(0), 1, 20);
+  assert.deepEqual(asked, ['status', [0, 0]]);
+  assert.deepEqual([empty.total, empty.page, empty.pages, empty.entries], [0, 1, 1, []]);
+  await assert.rejects(readHistoryPage(async () => { throw new Error('Log no disponible en este modo'); }, reader(0)[1], 1, 20),
+    /Log no disponible en este modo/);
+});
