@@ -76,6 +76,9 @@ class Device:
         self.firmware_version = FIRMWARE_VERSION
         self.model = MODEL_DIN_V2
         self.modules = {"ext0": MODULE_RS485, "ext1": MODULE_EMPTY}
+        # The WAN module as the status reports it; None leaves it out.
+        self.info_modem = {"module_type": MODEM_BG96, "status": 3, "imei": "860000000000001",
+                           "imsi": "722000000000001", "signal": -71, "ip": 0}
         self.sections = default_sections()
         self.din = [0] * DIGITAL_COUNT
         self.din[0] = 1
@@ -143,9 +146,11 @@ class Device:
                 "script_running": self.script_running,
                 "script_crc": self.sections["script"].get("crc", 0),
                 "info_sta": {"status": 3, "ip": 0x0A00A8C0, "mac": "24:6F:28:00:00:01", "signal": -58},
-                "info_modem": {"module_type": MODEM_BG96, "status": 3, "imei": "860000000000001",
-                               "imsi": "722000000000001", "signal": -71, "ip": 0},
-            }
+            } | ({"info_modem": copy.deepcopy(self.info_modem)} if self.info_modem is not None else {})
+
+    def set_info_modem(self, info):
+        with self.lock:
+            self.info_modem = copy.deepcopy(info)
 
     def get_io_status(self):
         with self.lock:

@@ -6,10 +6,11 @@
   GET  /__sim/state      the device's whole state
   GET  /__sim/token      a valid session token, without the password
   POST /__sim/behaviour  {"reply": {"status": N, "body": TEXT[, "content_type": T][, "truncate": BYTES]},
-                          "count": N}
+                          "count": N[, "only": {"method": M, "path": P}]}
                          {"silent": true}   {"redirect": N or null (endless)}   {"password": P}
   POST /__sim/reset      back to normal answers (state is kept)
   POST /__sim/close      close this listener
+  POST /__sim/info_modem the status's info_modem from now on (null: none)
 
 Other services add their own controls to EXTRA_CONTROLS: functions
 (path, parsed JSON body or {}) -> JSON-able answer, or None for a path
@@ -95,12 +96,13 @@ class Controls(Recorder):
     def reset(self):
         self.reply = None
         self.reply_count = None
+        self.reply_only = None  # (method, path) the reply is limited to, or None for all
         self.silent = False
         self.redirects = 0  # None: endless
 
-    def take_reply(self):
+    def take_reply(self, method, path):
         with self.lock:
-            if self.reply is None:
+            if self.reply is None or self.reply_only not in (None, (method, path)):
                 return None
             reply = self.reply
             if self.reply_count is not None:
@@ -190,7 +192,7 @@ class Handler(BaseHTTPRequestHandler):
         if controls.take_redirect():
             hop = int(self.path.rsplit("hop=", 1)[1]) + 1 if "hop=" in self.path else 1
             return self.send(302, b"", "text/plain", [("Location", "%s?hop=%d" % (path, hop))])
-        reply = controls.take_reply()
+        reply = controls.take_reply(self.command, path)
         if reply is not None:
             return self.canned(reply)
         self.api(path, raw)
@@ -239,6 +241,9 @@ class Handler(BaseHTTPRequestHandler):
             return self.send(200, json.dumps(server.device.snapshot()))
         if path == "/__sim/token":
             return self.send(200, json.dumps(server.device.login(server.device.password)["token"]))
+        if path == "/__sim/info_modem":
+            server.device.set_info_modem(json.loads(raw or b"null"))
+            return self.send(200, "{}")
         if path == "/__sim/reset":
             controls.reset_behaviour()
             return self.send(200, "{}")
@@ -262,6 +267,8 @@ class Handler(BaseHTTPRequestHandler):
             if "reply" in wanted:
                 controls.reply = wanted["reply"]
                 controls.reply_count = wanted.get("count")
+                only = wanted.get("only")
+                controls.reply_only = (only["method"], only["path"]) if only else None
             if "silent" in wanted:
                 controls.silent = bool(wanted["silent"])
             if "redirect" in wanted:

@@ -1,1 +1,220 @@
-export { mount } from './notBuilt.js';
+// Firmware page: update the device from a file, from the image packaged
+// with the program, or from a URL, and follow the download.
+import { listen } from '../bridge.js';
+import { FIRMWARE_VERSION } from '../constants.js';
+import { getOtaStatus, getStatus, otaFromFile, readBundledFirmware, startOta } from '../deviceApi.js';
+import { el } from '../dom.js';
+import { warningConfirm } from '../modals.js';
+import { statusLine } from '../pageHelpers.js';
+import { currentSession, sessionKind } from '../session.js';
+import { WATCH_LIMIT_MS, isBridgeName, isBridgeUrl, showComplete, showTransfer, watchOtaProgress } from './otaProgress.js';
+
+const LIVE = new Set(['tcp', 'bt', 'mqtt', 'thingsboard']);
+const BUNDLED_NAME = 'rtu.bin';
+const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
+
+// What a finished transfer shows, for the device itself and for the bridge.
+const sent = {
+  device: { label: 'Archivo enviado al dispositivo', status: FLASHING },
+  bridge: { label: 'Archivo enviado al módulo bridge', status: 'El bridge está grabando el firmware y se reiniciará automáticamente.' },
+};
+
+const card = (cls, title, ...content) => el('div', { class: `card ${cls}` }, el('h3', { text: title }), ...content);
+const button = (text, cls = 'btn') => el('button', { type: 'button', class: cls, text });
+
+// The card "Estado de actualización": idle text or label, percentage, bar and status.
+function progressCard() {
+  const body = el('div');
+  const view = {
+    card: card('span-12', 'Estado de actualización', body),
+    label: el('div', { class: 'fw-progress-label' }),
+    percentage: el('b'),
+    bar: el('div', { class: 'progress-fill', style: { width: '0%' } }),
+    statusText: el('div', { class: 'muted' }),
+  };
+  view.setStatus = statusLine(view.statusText);
+  view.reset = () => body.replaceChildren(el('p', { class: 'muted', text: 'No hay actualización en curso.' }));
+  view.show = (labelText) => {
+    view.label.textContent = 'Iniciando…';
+    view.percentage.textContent = '';
+    view.bar.style.width = '0%';
+    view.setStatus('');
+    body.replaceChildren(el('div', { class: 'row fw-progress-head' }, view.label, view.percentage),
+      el('div', { class: 'progress' }, view.bar), view.statusText);
+    if (labelText) view.label.textContent = labelText;
+  };
+  view.reset();
+  return view;
+}
+
+function drawPage(container, tcp) {
+  const n = { progress: progressCard() };
+  n.urlField = el('input', { type: 'url', placeholder: 'https://ejemplo.com/firmware/rtu.bin' });
+  n.urlUpdate = button('Actualizar firmware', 'btn primary');
+  n.urlUpdate.disabled = true;
+  n.urlStatus = el('div', { class: 'muted' });
+  const urlCard = card(tcp ? 'span-6' : 'span-12', 'Desde URL',
+    el('p', { class: 'muted', text: 'Ingresá la URL de un archivo .bin accesible desde la red del Halvin. El dispositivo lo descarga directamente.' }),
+    el('label', { class: 'field' }, 'URL del firmware', n.urlField),
+    el('div', { class: 'row fw-actions' }, n.urlUpdate), n.urlStatus);
+  const cards = [n.progress.card];
+  if (tcp) {
+    n.fileInput = el('input', { type: 'file', accept: '.bin', hidden: true });
+    n.choose = button('Elegir archivo');
+    n.latest = button('Actualizar con última versión');
+    n.latest.hidden = true;
+    n.fileName = el('input', { readOnly: true, placeholder: 'No se eligió ningún archivo' });
+    n.fileUpdate = button('Actualizar firmware', 'btn primary');
+    n.fileUpdate.disabled = true;
+    n.fileStatus = el('div', { class: 'muted' });
+    cards.push(card('span-6', 'Desde archivo',
+      el('p', { class: 'muted', text: 'Seleccioná un archivo .bin. El configurador lo sirve localmente y el Halvin lo descarga por la misma red. Un archivo llamado eth.bin se envía en cambio al módulo bridge Ethernet.' }),
+      n.fileInput, el('div', { class: 'row' }, n.choose, n.latest), n.fileName,
+      el('div', { class: 'row fw-actions' }, n.fileUpdate), n.fileStatus));
+  }
+  cards.push(urlCard);
+  container.append(el('div', { class: 'grid' }, cards));
+  return n;
+}
+
+export function mount(container) {
+  const kind = sessionKind();
+  if (!LIVE.has(kind)) {
+    container.append(el('div', { class: 'card' },
+      el('p', { class: 'muted', text: 'Esta funcionalidad solo está disponible en modos conectados.' })));
+    return;
+  }
+  const tcp = kind === 'tcp';
+  const n = drawPage(container, tcp);
+  const progress = n.progress;
+  const setUrlStatus = statusLine(n.urlStatus);
+  const setFileStatus = tcp ? statusLine(n.fileStatus) : null;
+  // A watch that outlives the page must not read another session's device.
+  const session = currentSession();
+  const status = () => (currentSession() === session ? getOtaStatus() : Promise.reject(new Error('Sesión desconectada')));
+  let busy = false;
+  let source = null;
+
+  const updateButtons = () => {
+    if (tcp) n.fileUpdate.disabled = busy || source === null;
+    n.urlUpdate.disabled = busy || n.urlField.value.trim() === '';
+  };
+  const setBusy = (value) => {
+    busy = value;
+    updateButtons();
+  };
+  const watch = (onStart) => watchOtaProgress(progress.bar, progress.percentage, progress.label, WATCH_LIMIT_MS, onStart, { status });
+  const showOutcome = async (watching, successText) => {
+    try {
+      await watching.promise;
+      progress.setStatus(successText);
+    } catch (error) {
+      progress.setStatus(error.message, 'err');
+    }
+    setBusy(false);
+  };
+
+  async function updateFromFile() {
+    const name = source.file ? source.file.name : BUNDLED_NAME;
+    const bridge = isBridgeName(name);
+    const chosen = source;
+    setBusy(true);
+    setFileStatus('');
+    progress.show('Iniciando transferencia…');
+    let stopFollowing = () => {};
+    try {
+      const bytes = chosen.file ? new Uint8Array(await chosen.file.arrayBuffer()) : await readBundledFirmware();
+      if (bridge) {
+        stopFollowing = await listen('ota-progress', ({ payload }) => showTransfer(progress, payload.sent, payload.total));
+      } else {
+        const watching = watch();
+        watching.promise.catch(() => {});
+        stopFollowing = watching.stop;
+      }
+      await otaFromFile(bytes, name);
+      stopFollowing();
+      const done = sent[bridge ? 'bridge' : 'device'];
+      showComplete(progress, done.label, '');
+      progress.setStatus(done.status);
+    } catch (error) {
+      stopFollowing();
+      progress.reset();
+      setFileStatus(error.message, 'err');
+    }
+    setBusy(false);
+  }
+
+  async function updateFromUrl() {
+    const url = n.urlField.value.trim();
+    if (!url) {
+      setUrlStatus('Ingresá la URL del firmware', 'err');
+      return;
+    }
+    const bridge = isBridgeUrl(url);
+    if (bridge && !await warningConfirm('Actualizar módulo de red',
+      'Se va a actualizar el firmware del módulo que conecta al Halvin a la red local. Durante el proceso de actualización el dispositivo se desconectará.')) return;
+    setBusy(true);
+    setUrlStatus('');
+    if (bridge && tcp) {
+      progress.show('Enviando URL al módulo bridge…');
+      await startOta(url).catch(() => {});
+      showComplete(progress, 'URL enviada al módulo bridge', '');
+      progress.setStatus('El equipo se desconectó porque el módulo de red se está actualizando.');
+      window.appConnectionLost();
+      return;
+    }
+    progress.show('Enviando URL al dispositivo…');
+    try {
+      await startOta(url);
+    } catch (error) {
+      progress.reset();
+      setUrlStatus(error.message, 'err');
+      setBusy(false);
+      return;
+    }
+    progress.label.textContent = 'Esperando inicio de descarga…';
+    await showOutcome(watch(() => { progress.label.textContent = 'Descargando firmware…'; }),
+      'Descarga completa. El dispositivo se reiniciará automáticamente.');
+  }
+
+  if (tcp) {
+    const choose = () => n.fileInput.click();
+    n.choose.addEventListener('click', choose);
+    n.fileName.addEventListener('click', choose);
+    n.fileInput.addEventListener('change', () => {
+      const [file] = n.fileInput.files;
+      source = file ? { file } : null;
+      n.fileName.value = file ? file.name : '';
+      updateButtons();
+    });
+    n.latest.addEventListener('click', () => {
+      n.fileInput.value = '';
+      source = { file: null };
+      n.fileName.value = 'Última versión empaquetada con la app';
+      updateButtons();
+    });
+    n.fileUpdate.addEventListener('click', () => {
+      if (!busy && source) updateFromFile();
+    });
+  }
+  n.urlUpdate.addEventListener('click', () => {
+    if (!busy) updateFromUrl();
+  });
+  n.urlField.addEventListener('input', updateButtons);
+  n.urlField.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !n.urlUpdate.disabled) updateFromUrl();
+  });
+
+  status().then((ota) => {
+    if (!ota?.active || busy) return;
+    setBusy(true);
+    progress.show('Actualización en curso…');
+    showTransfer(progress, Number(ota.written) || 0, Number(ota.total) || 0);
+    showOutcome(watch(), 'Firmware actualizado. El dispositivo se reiniciará automáticamente.');
+  }, () => {});
+  if (tcp) {
+    getStatus().then(({ version }) => {
+      if (currentSession() === session && version < FIRMWARE_VERSION) n.latest.hidden = false;
+    }, () => {});
+  }
+}

@@ -1,11 +1,12 @@
 // The application frame: navigation, page mounting, header and footer, and
 // the ways back to the login screen.
 import { openExternal } from '../bridge.js';
+import { saveConfigurationFile } from '../configExport.js';
+import { importConfigurationText } from '../configImport.js';
 import { formatFirmwareVersion, modelLabels } from '../constants.js';
 import { getStatus } from '../deviceApi.js';
 import { byId, el, icon } from '../dom.js';
 import { friendlyError } from '../errorMappers.js';
-import { messageModal } from '../modals.js';
 import { currentSession, disconnectSession, hasSession, isOfflineDirty, sessionKind } from '../session.js';
 import { countdown } from './countdown.js';
 import { showLoginError, showLoginScreen } from './login.js';
@@ -14,7 +15,6 @@ import { startWatchdog, stopWatchdog } from './watchdog.js';
 
 const ERROR_SHOWN_MS = 6000;
 const RECONNECT_SECONDS = 6;
-const NOT_AVAILABLE = 'Esta función todavía no está disponible en esta versión.';
 
 let currentPage = 'dashboard';
 let currentTab = 0;
@@ -188,7 +188,18 @@ export function setupFrame() {
     refreshDeviceCard();
   });
   byId('disconnect-btn').addEventListener('click', leaveSession);
-  for (const id of ['import-btn', 'export-btn']) {
-    byId(id).addEventListener('click', () => messageModal(byId(id).textContent, NOT_AVAILABLE, 'warning'));
-  }
+  setupConfigTransfer();
+}
+
+// The picker is emptied so that the same file can be chosen again.
+function setupConfigTransfer() {
+  const picker = el('input', { type: 'file', id: 'import-file', accept: '.json', hidden: true });
+  document.body.append(picker);
+  byId('import-btn').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', async () => {
+    const [file] = picker.files;
+    picker.value = '';
+    if (file) await importConfigurationText(await file.text(), { appUpdateHeader, renderPage });
+  });
+  byId('export-btn').addEventListener('click', saveConfigurationFile);
 }

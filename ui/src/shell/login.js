@@ -7,7 +7,7 @@ import { byId, el, icon } from '../dom.js';
 import { loginErrorText } from '../errorMappers.js';
 import { startOffline } from '../session.js';
 import { countdown } from './countdown.js';
-import { openLegacyFirmwareModal } from './legacyFirmware.js';
+import { checkFirmwareVersion, openLegacyFirmwareModal } from './firmwareModals.js';
 import { readStoredLogin, storeLogin } from './storedLogins.js';
 
 const RETRY_SECONDS = 4;
@@ -106,6 +106,7 @@ async function submitLogin(onEnter) {
     return;
   }
   onEnter();
+  checkFirmwareVersion();
   button.disabled = false;
   button.textContent = 'Conectar';
 }

@@ -1,0 +1,217 @@
+// The Script page through the real window against the simulated device:
+// compile errors, apply, recovery, stop and resume, a change from another
+// connection and the variable viewer.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { compile } from '../ui/script/compiler.js';
+import { serializeScriptFields, unpackSourceCode } from '../ui/script/fields.js';
+import { compileStatus } from '../ui/src/pages/scriptView.js';
+import { startApp, startSim } from './harness.js';
+import { acceptedLogin, fillLogin, waitText } from './login_steps.js';
+
+const SIM_ADDRESS = '127.0.0.181';
+const SCRIPT = [
+  'telemetry int level;',
+  'int counter;',
+  'slave(modbus_rs485_ext1, 3, 10, big_endian) {',
+  '  uint pressure = query(holding_registers, 7, r);',
+  '}',
+  'task {',
+  '  counter = counter + 1;',
+  '  delay(1000);',
+  '}',
+].join('\n');
+
+let app;
+let sim;
+const control = async (path, body) => (await fetch(`http://${sim.host}${path}`, body === undefined
+  ? { signal: AbortSignal.timeout(5_000) } : { method: 'POST', body: JSON.stringify(body), signal: AbortSignal.timeout(5_000) })).json();
+const notice = () => app.execute("const n = document.getElementById('sc-notice'); return n.hidden ? '' : n.textContent;");
+const waitNotice = (expected, ms = 10_000) => app.waitFor(
+  `const n = document.getElementById('sc-notice'); return !n.hidden && n.textContent === ${JSON.stringify(expected)};`, ms)
+  .catch(async (error) => assert.fail(`${error.message}; the notice says ${JSON.stringify(await notice())}`));
+const editorText = () => app.execute("return document.querySelector('#sc-editor-card .cm-content').cmTile.root.view.state.doc.toString();");
+// Replaces the editor's text as one user edit.
+const setEditor = (text) => app.execute(`const view = document.querySelector('#sc-editor-card .cm-content').cmTile.root.view;
+  view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: arguments[0] }, userEvent: 'input' });`, text);
+const press = async (id) => {
+  await app.execute('document.getElementById(arguments[0]).scrollIntoView({ block: "center" });', id);
+  await app.click(`#${id}`);
+};
+const requestsTo = async (path) => (await control('/__sim/requests')).filter((r) => r.path === path);
+
+before(async () => {
+  sim = await startSim(SIM_ADDRESS);
+  app = await startApp();
+  await fillLogin(app, 'tcp', { 'tcp-host': sim.host, 'tcp-pass': 'admin' });
+  await acceptedLogin(app, 'CONECTADO · TCP/IP', `CONECTADO · TCP/IP · ${sim.host}`);
+  await app.click('#nav [data-page="script"]');
+});
+after(async () => {
+  await app?.quit();
+  await sim?.stop();
+});
+
+test('an empty device, then a compile error is marked on its line', async () => {
+  await waitNotice('Sin script en el dispositivo.');
+  assert.equal(await editorText(), '');
+  await setEditor('int x;\ntask {\n  x = ;\n}');
+  await press('sc-compile');
+  await waitNotice('✗ 1 error');
+  assert.equal(await app.execute("return document.querySelector('.cm-error-gutter-line')?.textContent;"), '3');
+  assert.match(await app.execute("return document.getElementById('sc-error-toast').textContent;"), /^✗ Línea 3: /);
+});
+
+test('"Compilar y aplicar" writes the script module fields', async () => {
+  await control('/__sim/clear', {});
+  await setEditor(SCRIPT);
+  await press('sc-apply');
+  const expected = compile(SCRIPT);
+  await waitNotice(`✓ Guardado (${expected.stats.asmBytes} bytes)`);
+  const [write] = (await requestsTo('/api/v1/config/script')).filter((r) => r.method === 'POST');
+  const sent = JSON.parse(write.body).script;
+  assert.deepEqual(Object.keys(sent).sort(), ['asm', 'calendar', 'code', 'named', 'queries', 'run', 'slaves']);
+  assert.equal(sent.run, 1);
+  assert.equal(sent.asm, Buffer.from(expected.bytecode).toString('base64'));
+  assert.equal(sent.slaves.length, 1);
+  assert.equal(sent.queries.length, 1);
+  assert.equal(sent.named.length, 1);
+  assert.deepEqual(sent.calendar, []);
+  assert.equal(await unpackSourceCode(sent.code), SCRIPT);
+  const state = await control('/__sim/state');
+  assert.equal(state.sections.script.asm, sent.asm);
+  await waitText(app, 'sc-run', 'Ejecutando');
+  assert.deepEqual(await app.execute("return [...document.querySelectorAll('#sc-slaves .slave-chip')].map((c) => c.className);"),
+    Array.from({ length: 32 }, (_, i) => (i === 1 ? 'slave-chip ok' : 'slave-chip off')));
+});
+
+test('"Recuperar" asks before dropping changes and brings back the device script', async () => {
+  await setEditor('task { }');
+  await press('sc-retrieve');
+  await app.waitFor("return document.getElementById('confirm-modal-continue')?.textContent === 'Recuperar igual';");
+  await app.click('#confirm-modal-continue');
+  await waitNotice('✓ Script recuperado del dispositivo');
+  assert.equal(await editorText(), SCRIPT);
+});
+
+test('"Detener" and "Reanudar" switch the device script', async () => {
+  await app.waitFor("return !document.getElementById('sc-stop').hidden && !document.getElementById('sc-stop').disabled;");
+  await press('sc-stop');
+  await waitNotice('✓ Script detenido');
+  assert.equal((await control('/__sim/state')).script_running, false);
+  await waitText(app, 'sc-run', 'Detenido');
+  await press('sc-resume');
+  await waitNotice('✓ Script reanudado');
+  assert.equal((await control('/__sim/state')).script_running, true);
+});
+
+test('a script applied from another connection is loaded when a status reports it', async () => {
+  const other = 'int other;\ntask {\n  other = 2;\n}';
+  const result = compile(other);
+  const { fields } = await serializeScriptFields(other, result);
+  const token = await control('/__sim/token');
+  await fetch(`http://${sim.host}/api/v1/config/script`, {
+    method: 'POST', headers: { 'X-Token': token }, body: JSON.stringify({ script: { run: 1, ...fields } }),
+    signal: AbortSignal.timeout(5_000),
+  });
+  // The shell's status watchdog reports the new crc within its 5 s period.
+  await waitNotice('ℹ El script del equipo fue modificado desde otra conexión: se cargó la versión actual.', 12_000);
+  assert.equal(await editorText(), other);
+});
+
+test('the variable viewer shows a chosen variable and writes it', async () => {
+  await control('/__sim/clear', {});
+  await press('sc-pick');
+  await app.click('#sc-picker .tab[data-tab="others"]');
+  await app.click('#sc-picker .sc-pick-row[data-name="other"]');
+  assert.equal(await app.execute('return localStorage.getItem(arguments[0]);', `rtu_script_sticky_tcp:${sim.host}`), '["other"]');
+  await app.click('#sc-picker .sc-card-head button');
+  const cell = '#sc-viewer td.sc-dec.editable';
+  const cellShows = (value) => app.waitFor(`return document.querySelector(${JSON.stringify(cell)})?.textContent === ${JSON.stringify(value)};`);
+  await cellShows('0');
+  await app.click(cell);
+  await app.execute(`document.querySelector(${JSON.stringify(`${cell} input`)}).value = '-7';`);
+  await app.type(`${cell} input`, '\uE007');
+  await cellShows('-7');
+  assert.equal((await control('/__sim/state')).variables['False:0'], -7);
+  const reads = (await requestsTo('/api/v1/debug/variables')).map((r) => JSON.parse(r.body).vars);
+  assert.ok(reads.some((vars) => vars.length === 1 && vars[0].address === 0 && vars[0].varType === 0 && vars[0].system === false));
+});
+
+test('editor tools: completion, comment continuation, Tidy, find, theme and full screen', async () => {
+  const view = "document.querySelector('#sc-editor-card .cm-content').cmTile.root.view";
+  const typeAtEnd = async (before, keys) => {
+    await setEditor(before);
+    await app.execute(`const view = ${view}; view.dispatch({ selection: { anchor: view.state.doc.length } }); view.focus();`);
+    await app.type('#sc-editor-card .cm-content', keys);
+  };
+  await typeAtEnd('slave(ble, "AA", 5) {\n  float t = query(e', 'f');
+  await app.waitFor(`return [...document.querySelectorAll('.cm-tooltip-autocomplete .cm-completionLabel')].map((li) => li.textContent).join() === 'efento';`);
+  await app.type('#sc-editor-card .cm-content', '\uE00C');
+
+  await typeAtEnd('int x;\n    // qq', '\uE007y');
+  assert.equal(await editorText(), 'int x;\n    // qq\n    // y');
+
+  await setEditor('if (a) { b = 1; }');
+  await press('sc-tidy');
+  assert.match(await editorText(), /^if \(a\) \{\n\s+b = 1; \}$/);
+
+  await setEditor('ab AB ab');
+  await press('sc-search');
+  await app.type('#sc-editor-card .sc-find-input', 'ab');
+  await app.waitFor("return /^\\d\\/3$/.test(document.querySelector('#sc-editor-card .sc-find-count').textContent);");
+  assert.equal(await app.execute("return document.querySelectorAll('#sc-editor-card .cm-find-match').length;"), 2);
+  await app.click('#sc-editor-card .sc-find-btn[title^="Coincidir"]');
+  await app.waitFor("return document.querySelector('#sc-editor-card .sc-find-count').textContent === '1/2';");
+  await press('sc-search');
+
+  const theme = () => app.execute("return [localStorage.getItem('rtu_editor_theme'), document.getElementById('sc-editor-card').classList.contains('sc-editor-light')];");
+  await press('sc-theme');
+  assert.deepEqual(await theme(), ['light', true]);
+  await press('sc-theme');
+  assert.deepEqual(await theme(), ['dark', false]);
+
+  await press('sc-full');
+  assert.equal(await app.execute("return document.querySelector('.sc-full-modal #sc-editor-card') !== null;"), true);
+  await press('sc-full');
+  assert.equal(await app.execute("return document.querySelector('#content #sc-editor-card') !== null && !document.querySelector('.sc-full-modal');"), true);
+  await press('sc-retrieve');
+  await app.waitFor("return document.getElementById('confirm-modal-continue') !== null;");
+  await app.click('#confirm-modal-continue');
+  await waitNotice('✓ Script recuperado del dispositivo');
+});
+
+test('a refused write is shown as text and the device keeps its script', async () => {
+  const kept = (await control('/__sim/state')).sections.script.asm;
+  await setEditor(`${SCRIPT}\n// changed`);
+  // Every request is refused until the reset: the change check goes on, the write fails.
+  await control('/__sim/behaviour', {
+    reply: { status: 200, body: JSON.stringify({ ok: false, error: 'Memoria llena <b>' }), content_type: 'application/json' },
+  });
+  try {
+    await press('sc-apply');
+    await waitNotice('✗ Memoria llena <b>');
+  } finally {
+    await control('/__sim/reset', {});
+  }
+  assert.equal(await app.execute("return document.querySelectorAll('#sc-notice b').length;"), 0);
+  assert.equal((await control('/__sim/state')).sections.script.asm, kept);
+});
+
+test('offline: the last device script is the draft, and a compile maps its slaves', async () => {
+  await app.click('#disconnect-btn');
+  await app.waitFor("return !document.getElementById('login').hidden;");
+  await app.click('#login-offline');
+  await waitText(app, 'side-status', 'OFFLINE');
+  await app.click('#nav [data-page="script"]');
+  await waitNotice('Borrador offline (última sesión con un equipo)');
+  assert.equal(await editorText(), 'int other;\ntask {\n  other = 2;\n}');
+  assert.deepEqual(await app.execute("return ['sc-compile', 'sc-apply', 'sc-retrieve'].map((id) => document.getElementById(id).disabled);"),
+    [false, true, true]);
+  await waitText(app, 'sc-run', 'Desconocido');
+  await setEditor(SCRIPT);
+  await press('sc-compile');
+  await waitNotice(compileStatus(compile(SCRIPT)).text);
+  assert.deepEqual(await app.execute("return [...document.querySelectorAll('#sc-slaves .slave-chip')].slice(0, 2).map((c) => c.className);"),
+    ['slave-chip warn', 'slave-chip off']);
+});

@@ -1,0 +1,144 @@
+// "Importar JSON": checks a configuration file against the connected device
+// and writes it in one call, or opens it as a new offline session.
+import {
+  channelChanged, importTexts, isObject, loraFinding, modemFinding, onAtStartup, sessionChannel, withCertificate,
+} from './configDocument.js';
+import { readCertificate } from './configExport.js';
+import { getConfig, getStatus, setConfig } from './deviceApi.js';
+import { errorText } from './invokeQueue.js';
+import { messageModal, showToast, warningConfirm } from './modals.js';
+import { sessionKind, startOffline } from './session.js';
+import { lastWanModuleType } from './statusCache.js';
+
+const ERROR_TITLE = 'Error al importar';
+
+// How the checks speak to the user; tests hand in their own.
+const modalPrompts = {
+  error: (message) => messageModal(ERROR_TITLE, message),
+  warning: (message) => messageModal('Advertencia', message, 'warning'),
+  confirm: (message) => warningConfirm('Advertencia', message),
+  done: showToast,
+};
+
+// Raised to end the import once the user has been told why.
+class Refused extends Error {}
+
+export async function resolveWanModuleType() {
+  const known = lastWanModuleType();
+  if (known !== null) return known;
+  try {
+    await getStatus();
+    return lastWanModuleType();
+  } catch {
+    return null;
+  }
+}
+
+async function deviceVersion() {
+  try {
+    return (await getStatus()).version;
+  } catch {
+    return undefined;
+  }
+}
+
+// The file's script section with fields built from its source; undefined
+// when the source is blank. The compiler loads only when there is one.
+async function compiledScript(document, prompts) {
+  const script = document.script;
+  const source = typeof script?._source === 'string' ? script._source : '';
+  if (source.trim() === '') return undefined;
+  const [{ compile }, { serializeScriptFields }] = await Promise.all([import('../script/compiler.js'), import('../script/fields.js')]);
+  const result = compile(source);
+  if (!result.success) throw await refuse(prompts, importTexts.scriptErrors(result.errors));
+  if (result.minFirmwareVersion > 0) {
+    const version = await deviceVersion();
+    if (typeof version === 'number' && version < result.minFirmwareVersion) {
+      throw await refuse(prompts, importTexts.firmwareTooOld(result.minFirmwareVersion, version));
+    }
+  }
+  const { fields } = await serializeScriptFields(source, result);
+  return { ...script, ...fields };
+}
+
+async function refuse(prompts, message) {
+  await prompts.error(message);
+  return new Refused(message);
+}
+
+async function tell(prompts, finding) {
+  if (!finding) return;
+  if (finding.kind === 'error') throw await refuse(prompts, finding.message);
+  await prompts.warning(finding.message);
+}
+
+async function checkWanModule(document, prompts) {
+  const modemOn = onAtStartup(document.modem);
+  const loraOn = onAtStartup(document.lora);
+  if (modemOn && loraOn) throw await refuse(prompts, importTexts.modemAndLora);
+  if (modemOn) await tell(prompts, modemFinding(document.modem.network, await resolveWanModuleType()));
+  if (loraOn) await tell(prompts, loraFinding(await resolveWanModuleType()));
+}
+
+// What the device holds of the channel's sections, keyed by section name.
+const channelReaders = {
+  wifi: () => getConfig('wifi'),
+  bt: async () => ({ bluetooth: await getConfig('bt') }),
+  async mqtt() {
+    const mqtt = await getConfig('mqtt');
+    return { mqtt: withCertificate(mqtt, await readCertificate()) };
+  },
+};
+
+// A file that changes the channel of this very session may cut it: ask first.
+async function confirmChannel(document, prompts) {
+  const channel = sessionChannel(sessionKind(), document);
+  if (!channel) return true;
+  const current = await channelReaders[channel.module]().catch(() => null);
+  if (current !== null && !channelChanged(channel, document, current)) return true;
+  return prompts.confirm(importTexts.channelChanged(channel.name));
+}
+
+// The document to write, or undefined when the import is to stop (the user
+// has then been told why, or chose to stop).
+export async function validateImport(document, prompts = modalPrompts) {
+  const checked = isObject(document) ? document : {};
+  try {
+    const script = await compiledScript(checked, prompts);
+    await checkWanModule(checked, prompts);
+    if (!(await confirmChannel(checked, prompts))) return undefined;
+    return script === undefined ? document : { ...document, script };
+  } catch (error) {
+    if (error instanceof Refused) return undefined;
+    throw error;
+  }
+}
+
+export const importConfiguration = (document) => setConfig('wifi', document);
+
+// `shell` holds the frame's appUpdateHeader() and renderPage().
+export async function importConfigurationText(text, shell, prompts = modalPrompts) {
+  let document;
+  try {
+    document = JSON.parse(text);
+  } catch {
+    await prompts.error(importTexts.invalidFile);
+    return;
+  }
+  if (sessionKind() === 'offline') {
+    startOffline(document);
+    shell.appUpdateHeader();
+    shell.renderPage();
+    return;
+  }
+  try {
+    const checked = await validateImport(document, prompts);
+    if (checked === undefined) return;
+    await importConfiguration(checked);
+  } catch (error) {
+    await prompts.error(errorText(error));
+    return;
+  }
+  prompts.done(importTexts.imported);
+  shell.renderPage();
+}

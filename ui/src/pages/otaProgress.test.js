@@ -1,0 +1,95 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import '../fakeBridge.js';
+import {
+  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
+} from './otaProgress.js';
+
+const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: '' } });
+const shown = (v) => [v.bar.style.width, v.percentage.textContent, v.label.textContent];
+
+// Watches with status replies taken in order (an Error is a failed query);
+// the last one repeats.
+function watch(replies, { limit = 2000, period = 1 } = {}) {
+  const v = view();
+  let i = 0;
+  let starts = 0;
+  const status = async () => {
+    const reply = replies[Math.min(i++, replies.length - 1)];
+    if (reply instanceof Error) throw reply;
+    return reply;
+  };
+  const w = watchOtaProgress(v.bar, v.percentage, v.label, limit, () => { starts += 1; }, { period, status });
+  return { v, w, starts: () => starts, queries: () => i };
+}
+
+const outcome = (promise) => promise.then(() => 'ok', (error) => error.message);
+const idle = { active: false, written: 0, total: 0 };
+const at = (written, total) => ({ active: true, written, total });
+
+test('progress texts', () => {
+  assert.deepEqual(transferText(512 * 1024, 1024 * 1024), { percent: 50, label: '512 KB de 1024 KB' });
+  assert.deepEqual(transferText(1535, 4096), { percent: 37, label: '1 KB de 4 KB' });
+  assert.deepEqual(transferText(3000, 0), { percent: null, label: '3 KB…' });
+});
+
+test('a download that runs to its end completes the watch', async () => {
+  const { v, w, starts } = watch([idle, at(0, 0), at(2048, 4096), idle]);
+  assert.equal(await outcome(w.promise), 'ok');
+  assert.equal(starts(), 1);
+  assert.deepEqual(shown(v), ['100%', '100%', 'Transferencia completa']);
+});
+
+test('how a watch ends', async () => {
+  const lost = new Error('error sending request');
+  // [name, replies, outcome, limit in ms]
+  const cases = [
+    ['started with no size, then inactive', [at(0, 0), idle], NOT_STARTED_TEXT, 5000],
+    ['three failed polls at 96 %', [at(96, 100), lost], 'ok', 5000],
+    ['three failed polls at 94 %', [at(94, 100), lost], LOST_TEXT, 5000],
+    ['replies without a status count as failures', [at(94, 100), { error: 'ocupado' }], LOST_TEXT, 5000],
+    ['two failed polls, then the end', [at(50, 100), lost, lost, idle], 'ok', 5000],
+    ['failures before the start are ignored until the limit', [lost], TIMEOUT_TEXT, 60],
+    ['never started', [idle], TIMEOUT_TEXT, 60],
+  ];
+  for (const [name, replies, expected, limit] of cases) {
+    const { w } = watch(replies, { limit });
+    assert.equal(await outcome(w.promise), expected, name);
+  }
+});
+
+test('the percentage shows the reported progress; an unknown size shows only kilobytes', async () => {
+  const { v, w } = watch([at(3 * 1024, 0)]);
+  await sleep(20);
+  assert.deepEqual(shown(v), ['0%', '', '3 KB…']);
+  w.stop();
+  const second = watch([at(1024, 4096)]);
+  await sleep(20);
+  assert.deepEqual(shown(second.v), ['25%', '25%', '1 KB de 4 KB']);
+  second.w.stop();
+});
+
+test('stop ends the polls and leaves the promise pending', async () => {
+  const { w, queries } = watch([at(1, 2)], { period: 5 });
+  await sleep(30);
+  w.stop();
+  const after = queries();
+  const settled = await Promise.race([outcome(w.promise), sleep(40).then(() => 'pending')]);
+  assert.equal(settled, 'pending');
+  assert.ok(queries() <= after + 1);
+});
+
+test('Ethernet bridge files and URLs', () => {
+  for (const [name, bridge] of [['eth.bin', true], ['ETH.BIN', true], ['rtu.bin', false], ['my-eth.bin', false]]) {
+    assert.equal(isBridgeName(name), bridge, name);
+  }
+  for (const [url, bridge] of [['http://h/fw/eth.bin', true], ['http://h/fw/Eth.Bin', true], ['http://h/eth.bin?v=2', false],
+    ['http://h/eth.bin/rtu.bin', false]]) {
+    assert.equal(isBridgeUrl(url), bridge, url);
+  }
+});
+
+test('status polls are slower through MQTT and ThingsBoard', () => {
+  assert.deepEqual(['tcp', 'bt', 'mqtt', 'thingsboard'].map(pollPeriod), [2000, 2000, 5000, 5000]);
+});
