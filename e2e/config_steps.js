@@ -5,10 +5,7 @@ import { waitText } from './login_steps.js';
 
 /** Controls of the simulated device `sim` (from `startSim`). */
 export function simControls(sim) {
-  const control = async (path, body) => (await fetch(`http://${sim.host}${path}`, {
-    method: body === undefined ? 'GET' : 'POST', body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(5_000),
-  })).json();
+  const { control } = sim;
   return {
     control,
     /** Writes `sections` through configuration module `module`, as another client would. */

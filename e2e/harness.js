@@ -167,13 +167,19 @@ export function lineFrom(child, pattern, ms) {
 
 /**
  * Starts the simulated device on `address` (REST on port 80) with its further
- * options `args`; resolves with { child, host } once it serves. `stop()` ends it.
+ * options `args`; resolves with { child, host, control, stop } once it serves.
+ * `control(path, body)` GETs (no body) or POSTs one of its "/__sim/" controls
+ * and answers the reply's JSON; `stop()` ends it.
  */
 export async function startSim(address, args = []) {
   const child = track(spawn(simulator, ['--host', address, '--port', '80', ...args], { stdio: ['ignore', 'pipe', 'inherit'] }));
   try {
     const [, host] = await lineFrom(child, /halvin ready (\S+)/, 10_000);
-    return { child, host, stop: () => stop(child) };
+    const control = async (path, body) => (await fetch(`http://${host}${path}`, {
+      method: body === undefined ? 'GET' : 'POST', body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(5_000),
+    })).json();
+    return { child, host, control, stop: () => stop(child) };
   } catch (error) {
     await stop(child);
     throw error;

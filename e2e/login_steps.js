@@ -8,6 +8,14 @@ export const text = (app, id) => app.execute('return document.getElementById(arg
 export const waitText = (app, id, expected, ms = 10_000) => app.waitFor(
   `return document.getElementById(${JSON.stringify(id)})?.textContent === ${JSON.stringify(expected)};`, ms);
 
+/** Leaves the live session for the login screen and opens an offline session. */
+export async function goOffline(app) {
+  await app.click('#disconnect-btn');
+  await app.waitFor("return !document.getElementById('login').hidden;");
+  await app.click('#login-offline');
+  await waitText(app, 'side-status', 'OFFLINE');
+}
+
 /** Picks the connection kind's tab and types each field's text over what it held. */
 export async function fillLogin(app, kind, fields) {
   await app.click(`#login-form .tab[data-kind="${kind}"]`);

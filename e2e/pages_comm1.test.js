@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { startApp, startSim } from './harness.js';
 import { openPage, simControls, tabSteps } from './config_steps.js';
-import { waitText } from './login_steps.js';
+import { goOffline } from './login_steps.js';
 import { simState } from './peers.js';
 
 const ADDRESS = '127.0.0.131';
@@ -120,10 +120,7 @@ test('Bluetooth / NTP: bt is written before ntp, and not ntp when bt is refused'
 });
 
 test('an offline session shows nothing of the previous device and saves to its document', async () => {
-  await app.click('#disconnect-btn');
-  await app.waitFor(`return !document.getElementById('login').hidden;`);
-  await app.click('#login-offline');
-  await waitText(app, 'side-status', 'OFFLINE');
+  await goOffline(app);
   await app.click('#nav [data-page="communications"]');
   await steps.waitPill('Sin datos');
   assert.equal(await value('staSsid'), '');

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { VARNEL_CERTIFICATE, VARNEL_MQTT_URI } from '../ui/src/pages/varnelService.js';
 import { startApp, startSim } from './harness.js';
-import { waitText } from './login_steps.js';
+import { goOffline, waitText } from './login_steps.js';
 
 const ADDRESS = '127.0.0.141';
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
@@ -13,10 +13,7 @@ const MARKUP = '<img src=x onerror="window.__pwned=1">';
 let app;
 let sim;
 
-const control = async (path, body) => (await fetch(`http://${sim.host}${path}`, {
-  method: body === undefined ? 'GET' : 'POST', body: body === undefined ? undefined : JSON.stringify(body),
-  signal: AbortSignal.timeout(5_000),
-})).json();
+const control = (path, body) => sim.control(path, body);
 const refuseNext = (method, path, error) => control('/__sim/behaviour', {
   reply: { status: 200, body: JSON.stringify({ ok: false, error, data: null }) }, count: 1, only: { method, path },
 });
@@ -170,10 +167,7 @@ test('LoRa: disabled for a cellular modem, written once the device reports a LoR
 });
 
 test('offline: the Módem tab works on the document alone, with every network', async () => {
-  await app.click('#disconnect-btn');
-  await app.waitFor("return !document.getElementById('login').hidden;");
-  await app.click('#login-offline');
-  await waitText(app, 'side-status', 'OFFLINE');
+  await goOffline(app);
   await app.click('#nav [data-page="communications"]');
   await control('/__sim/clear', {});
   await openTab('Módem');

@@ -27,13 +27,7 @@ after(async () => {
   rmSync(dir, { recursive: true, force: true });
 });
 
-const control = async (path, body) => {
-  const response = await fetch(`http://${sim.host}${path}`, {
-    method: body === undefined ? 'GET' : 'POST', body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(5_000),
-  });
-  return response.json();
-};
+const control = (path, body) => sim.control(path, body);
 const configRequests = async () => (await control('/__sim/requests')).filter((r) => r.path.startsWith('/api/v1/config/'));
 
 /** Presses "Exportar JSON" and answers the save dialog with `path`; resolves with the file's text. */

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { startApp, startSim } from './harness.js';
-import { text, waitText } from './login_steps.js';
+import { goOffline, text, waitText } from './login_steps.js';
 
 const SIM_ADDRESS = '127.0.0.161';
 const MARKUP = '<img src=x>';
@@ -18,10 +18,7 @@ let sim;
 let dir;
 let token;
 
-const control = async (path, body) => (await fetch(`http://${sim.host}${path}`, {
-  method: body === undefined ? 'GET' : 'POST', body: body === undefined ? undefined : JSON.stringify(body),
-  signal: AbortSignal.timeout(5_000),
-})).json();
+const control = (path, body) => sim.control(path, body);
 const api = async (method, path, body) => (await fetch(`http://${sim.host}/api/v1/${path}`, {
   method, headers: { 'X-Token': token }, body: body === undefined ? undefined : JSON.stringify(body), signal: AbortSignal.timeout(5_000),
 })).json();
@@ -200,10 +197,7 @@ test('the whole log downloads in chunks, and clearing it leaves an empty first p
 });
 
 test('without a device the log pages say so', async () => {
-  await app.click('#disconnect-btn');
-  await app.waitFor('return !document.getElementById("login").hidden;');
-  await app.click('#login-offline');
-  await waitText(app, 'side-status', 'OFFLINE');
+  await goOffline(app);
   await app.click('#nav [data-page="log"]');
   await contentHas('Esta funcionalidad solo está disponible en modos conectados.');
   assert.equal(await text(app, 'page-title'), 'Log');

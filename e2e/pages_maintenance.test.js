@@ -29,13 +29,7 @@ let device;
 let oldDevice;
 let imageServer;
 
-const control = async (sim, path, body) => {
-  const response = await fetch(`http://${sim.host}${path}`, {
-    method: body === undefined ? 'GET' : 'POST', body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(5_000),
-  });
-  return response.json();
-};
+const control = (sim, path, body) => sim.control(path, body);
 const contentHas = (needle, ms) => app.waitFor(
   `return document.getElementById('content').textContent.includes(${JSON.stringify(needle)});`, ms);
 const inModal = (id, needle, ms = 20_000) => app.waitFor(

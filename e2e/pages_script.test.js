@@ -7,7 +7,7 @@ import { compile } from '../ui/script/compiler.js';
 import { serializeScriptFields, unpackSourceCode } from '../ui/script/fields.js';
 import { compileStatus } from '../ui/src/pages/scriptView.js';
 import { startApp, startSim } from './harness.js';
-import { acceptedLogin, fillLogin, waitText } from './login_steps.js';
+import { acceptedLogin, fillLogin, goOffline, waitText } from './login_steps.js';
 
 const SIM_ADDRESS = '127.0.0.181';
 const SCRIPT = [
@@ -24,8 +24,7 @@ const SCRIPT = [
 
 let app;
 let sim;
-const control = async (path, body) => (await fetch(`http://${sim.host}${path}`, body === undefined
-  ? { signal: AbortSignal.timeout(5_000) } : { method: 'POST', body: JSON.stringify(body), signal: AbortSignal.timeout(5_000) })).json();
+const control = (path, body) => sim.control(path, body);
 const notice = () => app.execute("const n = document.getElementById('sc-notice'); return n.hidden ? '' : n.textContent;");
 const waitNotice = (expected, ms = 10_000) => app.waitFor(
   `const n = document.getElementById('sc-notice'); return !n.hidden && n.textContent === ${JSON.stringify(expected)};`, ms)
@@ -199,10 +198,7 @@ test('a refused write is shown as text and the device keeps its script', async (
 });
 
 test('offline: the last device script is the draft, and a compile maps its slaves', async () => {
-  await app.click('#disconnect-btn');
-  await app.waitFor("return !document.getElementById('login').hidden;");
-  await app.click('#login-offline');
-  await waitText(app, 'side-status', 'OFFLINE');
+  await goOffline(app);
   await app.click('#nav [data-page="script"]');
   await waitNotice('Borrador offline (última sesión con un equipo)');
   assert.equal(await editorText(), 'int other;\ntask {\n  other = 2;\n}');

@@ -6,7 +6,7 @@ import { encodeCalendarRecord } from '../ui/script/fields.js';
 import { DeviceConstants as C } from '../ui/src/constants.js';
 import { decodeLocalEvent, encodeLocalEvent } from '../ui/src/pages/localCalendarEvent.js';
 import { startApp, startSim } from './harness.js';
-import { acceptedLogin, fillLogin, text, waitText } from './login_steps.js';
+import { acceptedLogin, fillLogin, goOffline, text, waitText } from './login_steps.js';
 import { simState } from './peers.js';
 
 const SIM_ADDRESS = '127.0.0.151';
@@ -196,10 +196,7 @@ test('Calendar: a refused write and a failed read are shown as they come', async
 });
 
 test('offline: both pages edit the configuration held in memory', async () => {
-  await app.click('#disconnect-btn');
-  await app.waitFor('return !document.getElementById("login").hidden;');
-  await app.click('#login-offline');
-  await waitText(app, 'side-status', 'OFFLINE');
+  await goOffline(app);
 
   await app.click('#nav [data-page="eventos"]');
   await enabled('btn-save');

@@ -126,7 +126,12 @@ export async function importConfigurationText(text, shell, prompts = modalPrompt
     return;
   }
   if (sessionKind() === 'offline') {
-    startOffline(document);
+    try {
+      startOffline(document);
+    } catch (error) {
+      await prompts.error(error.message);
+      return;
+    }
     shell.appUpdateHeader();
     shell.renderPage();
     return;

@@ -114,3 +114,13 @@ test('a new session starts with an empty WAN type cache', async () => {
   await connectTcp('b', 'p');
   assert.equal(lastWanModuleType(), null);
 });
+
+test('an offline document must be an object of sections', () => {
+  for (const document of [[], 5, 'text', true]) {
+    assert.throws(() => startOffline(document), { message: 'El archivo no contiene una configuración válida' });
+  }
+  startOffline(null);
+  assert.equal(currentSession().kind, 'offline');
+  startOffline({ wifi_ap: {} });
+  assert.deepEqual(currentSession().config, { wifi_ap: {} });
+});

@@ -96,7 +96,14 @@ export async function tbRpcOneWay(method, params) {
   await invokeQueued('tb_rpc_oneway', { server, deviceId, jwt, method, params });
 }
 
+export const notAConfiguration = 'El archivo no contiene una configuración válida';
+
+// The offline document must be an object of sections: later writes add to it,
+// and anything else would lose them or fail half-way.
 export function startOffline(document) {
+  if (document != null && (typeof document !== 'object' || Array.isArray(document))) {
+    throw new Error(notAConfiguration);
+  }
   epoch += 1;
   openSession({ kind: 'offline', config: document ?? defaultOfflineConfig(), dirty: false });
   notifyNewSession();

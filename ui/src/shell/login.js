@@ -176,7 +176,12 @@ async function loadJsonFile(input, onEnter) {
     showLoginError('El archivo no es un JSON válido');
     return;
   }
-  startOffline(document);
+  try {
+    startOffline(document);
+  } catch (error) {
+    showLoginError(error.message);
+    return;
+  }
   onEnter();
 }
 
