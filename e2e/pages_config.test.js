@@ -61,7 +61,12 @@ async function closeModal() {
 }
 
 test('offline: the default document is saved as held, and an imported file becomes the new offline document', async () => {
-  await app.click('#login-offline');
+  // "Cargar JSON…": a broken file stays on the login screen; the text null opens the default document.
+  writeFileSync(join(dir, 'broken-login.json'), '{"ntp": ');
+  await app.type('#login-file', join(dir, 'broken-login.json'));
+  await waitText(app, 'login-error', 'El archivo no es un JSON válido');
+  writeFileSync(join(dir, 'null.json'), 'null');
+  await app.type('#login-file', join(dir, 'null.json'));
   await waitText(app, 'side-status', 'OFFLINE');
   const saved = await exportTo('offline.json');
   assert.equal(saved.endsWith('}'), true);
@@ -134,6 +139,12 @@ test('connected: a modem network the device cannot use is refused and nothing is
   await importFile('broken.json', '{"ntp": ');
   await app.waitFor(`return document.querySelector('${MODAL}') !== null;`);
   assert.deepEqual(await modalText(), ['Error al importar', 'El archivo no es un JSON válido.']);
+  await closeModal();
+
+  // Valid JSON that is not an object of sections is no configuration to write.
+  await importFile('list.json', [{ ntp: { iface: 0 } }]);
+  await app.waitFor(`return document.querySelector('${MODAL}') !== null;`);
+  assert.deepEqual(await modalText(), ['Error al importar', 'El archivo no contiene una configuración válida']);
   await closeModal();
   assert.deepEqual((await configRequests()).filter((r) => r.method === 'POST'), []);
   assert.equal(await text(app, 'side-status'), 'CONECTADO · TCP/IP');

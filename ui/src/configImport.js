@@ -7,7 +7,7 @@ import { readCertificate } from './configExport.js';
 import { getConfig, getStatus, setConfig } from './deviceApi.js';
 import { errorText } from './invokeQueue.js';
 import { messageModal, showToast, warningConfirm } from './modals.js';
-import { sessionKind, startOffline } from './session.js';
+import { currentSession, notAConfiguration, sessionKind, startOffline } from './session.js';
 import { lastWanModuleType } from './statusCache.js';
 
 const ERROR_TITLE = 'Error al importar';
@@ -102,11 +102,12 @@ async function confirmChannel(document, prompts) {
 // The document to write, or undefined when the import is to stop (the user
 // has then been told why, or chose to stop).
 export async function validateImport(document, prompts = modalPrompts) {
-  const checked = isObject(document) ? document : {};
   try {
-    const script = await compiledScript(checked, prompts);
-    await checkWanModule(checked, prompts);
-    if (!(await confirmChannel(checked, prompts))) return undefined;
+    // The device takes the file as its whole configuration: only an object of sections will do.
+    if (!isObject(document)) throw await refuse(prompts, notAConfiguration);
+    const script = await compiledScript(document, prompts);
+    await checkWanModule(document, prompts);
+    if (!(await confirmChannel(document, prompts))) return undefined;
     return script === undefined ? document : { ...document, script };
   } catch (error) {
     if (error instanceof Refused) return undefined;
@@ -136,9 +137,11 @@ export async function importConfigurationText(text, shell, prompts = modalPrompt
     shell.renderPage();
     return;
   }
+  const session = currentSession();
   try {
     const checked = await validateImport(document, prompts);
-    if (checked === undefined) return;
+    // Checked against a session the user has since left: it must not reach another one.
+    if (checked === undefined || currentSession() !== session) return;
     await importConfiguration(checked);
   } catch (error) {
     await prompts.error(errorText(error));

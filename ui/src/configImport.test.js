@@ -42,10 +42,33 @@ const run = (document) => importConfigurationText(JSON.stringify(document), shel
 const commands = () => calls.map(([command, args]) => (args.module ? `${command}:${args.module}` : command));
 const written = () => calls.find(([command]) => command === 'rtu_set_config')?.[1];
 
-test('a file that is not JSON is refused and nothing is sent', async () => {
-  await importConfigurationText('{"wifi_ap": ', shell, prompts);
-  assert.deepEqual(said, [['error', 'El archivo no es un JSON válido.']]);
+test('a file that is not JSON, or not an object of sections, is refused and nothing is sent', async () => {
+  const cases = [
+    ['{"wifi_ap": ', 'El archivo no es un JSON válido.'],
+    ['null', 'El archivo no contiene una configuración válida'],
+    ['[{"wifi_sta": {}}]', 'El archivo no contiene una configuración válida'],
+    ['"wifi"', 'El archivo no contiene una configuración válida'],
+  ];
+  for (const [text, message] of cases) {
+    said = [];
+    await importConfigurationText(text, shell, prompts);
+    assert.deepEqual(said, [['error', message]], text);
+  }
   assert.deepEqual(calls, []);
+});
+
+test('an import whose session ended during its checks writes nothing, not even to the next session', async () => {
+  let release;
+  bridge.reply = (command) => (command === 'rtu_get_status' ? new Promise((resolve) => { release = resolve; }) : null);
+  const importing = run({ modem: { on_at_startup: 1, network: 0 } });
+  for (let i = 0; i < 50 && !release; i += 1) await new Promise((resolve) => setImmediate(resolve));
+  await disconnectSession();
+  startOffline();
+  release(status(0));
+  await importing;
+  assert.equal(calls.some(([command]) => command === 'rtu_set_config'), false);
+  assert.equal(offlineConfig().wifi_sta?.ip, '0.0.0.0');
+  assert.deepEqual([said, rendered], [[], []]);
 });
 
 test('an offline import opens a new offline session on the file without checks', async () => {
