@@ -71,11 +71,25 @@ test('LAN: the device settings and Wi-Fi state are shown, a changed form is writ
   await steps.waitStatus('Cambios aplicados. Si modificó el AP reconéctese a la red.');
 });
 
+test('LAN: re-entering the tab shows the last values, kept when the new read fails', async () => {
+  await steps.openTab('Serial y Modbus');
+  await steps.loaded();
+  await device.refuseNext('GET', '/api/v1/config/wifi', 'Módulo ocupado');
+  await steps.openTab('LAN');
+  await steps.waitStatus('Módulo ocupado');
+  assert.deepEqual(await page(`return [${field('apSsid')}.value, ${field('ethernet')}.checked, ${field('staSsid')}.disabled];`),
+    ['Planta-AP', true, true]);
+  assert.equal(await steps.statusClass(), 'muted state-off');
+});
+
 test('Serial y Modbus: both modules are written from the form; a refused write is shown', async () => {
+  // Codes that are none of the choices show the first entry and are written as it.
+  await device.seed('serial', { serial: { baud_rate_1: 42, parity_1: '1' } });
   await steps.openTab('Serial y Modbus');
   await steps.loaded();
   assert.equal(await value('slaveId'), '1');
-  assert.equal(await page(`return ${field('baud0')}.selectedOptions[0].textContent;`), '9600');
+  assert.deepEqual(await page(`return ['baud0', 'baud1', 'parity1'].map((k) =>
+    document.querySelector('[data-field="' + k + '"]').selectedOptions[0].textContent);`), ['9600', '2400', 'Sin Paridad']);
   await setField('baud0', '7');
   await setField('slaveId', '300');
   await setField('tcpPort', '');
@@ -83,7 +97,7 @@ test('Serial y Modbus: both modules are written from the form; a refused write i
   await device.control('/__sim/clear', {});
   await steps.apply();
   await steps.waitStatus('Guardado');
-  assert.deepEqual(await device.writesTo('serial'), [{ serial: { baud_rate_0: 7, baud_rate_1: 2, parity_0: 0, parity_1: 0 } }]);
+  assert.deepEqual(await device.writesTo('serial'), [{ serial: { baud_rate_0: 7, baud_rate_1: 0, parity_0: 0, parity_1: 0 } }]);
   assert.deepEqual(await device.writesTo('modbus'), [{ modbus: { gateway: 2, slave_id: 300, tcp_port: 0 } }]);
 
   await device.refuseNext('POST', '/api/v1/config/modbus', 'Puerto Modbus inválido');

@@ -24,26 +24,43 @@ export function deviceReply(reply) {
   return reply;
 }
 
+// Waits for every one of `promises`, then throws the first failure: a write
+// of two modules is over only when both requests are.
+export async function allDone(promises) {
+  const results = await Promise.allSettled(promises);
+  const failed = results.find((result) => result.status === 'rejected');
+  if (failed) throw failed.reason;
+  return results.map((result) => result.value);
+}
+
 // `read()` resolves with the replies, `fill(replies)` shows them (and throws,
 // changing nothing, on a reply it cannot show), `write()` sends the form;
 // `beforeLoad` and `afterLoad` run around the read of "Actualizar" or the
 // mount, not around the read-back after a write. `actions` is the page's
 // action row (pageControls.js). The write button is offered only once a read
-// of this session has filled the form; a read overtaken by a newer one, or
-// finishing in another session, is dropped.
+// of this session has filled the form, and not while a write runs; a read
+// overtaken by a newer one, or finishing in another session, is dropped.
 export function configFlows(actions, {
   read, fill, write, beforeLoad = () => {}, afterLoad = async () => {}, rereadFailed = 'Guardado',
 }) {
   const session = currentSession();
   let generation = 0;
+  let saving = false;
 
   async function readAndFill() {
     generation += 1;
     const mine = generation;
-    const replies = await read();
-    if (mine !== generation || currentSession() !== session) return false;
+    const stale = () => mine !== generation || currentSession() !== session;
+    let replies;
+    try {
+      replies = await read();
+    } catch (error) {
+      if (stale()) return false;
+      throw error;
+    }
+    if (stale()) return false;
     fill(replies);
-    actions.write.disabled = false;
+    if (!saving) actions.write.disabled = false;
     return true;
   }
 
@@ -59,19 +76,24 @@ export function configFlows(actions, {
     }
   }
 
-  async function save() {
-    actions.write.disabled = true;
-    actions.show('Guardando…');
+  async function writeAndReread() {
     try {
       await write();
     } catch (error) {
       actions.fail(error);
-      actions.write.disabled = false;
       return;
     }
     let text = 'Guardado';
     await readAndFill().catch(() => { text = rereadFailed; });
     actions.done(text);
+  }
+
+  async function save() {
+    saving = true;
+    actions.write.disabled = true;
+    actions.show('Guardando…');
+    await writeAndReread();
+    saving = false;
     actions.write.disabled = false;
   }
 

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { setTimeout as tick } from 'node:timers/promises';
 import { friendlyError } from '../errorMappers.js';
-import { configFlows, deviceReply } from './configTab.js';
+import { allDone, configFlows, deviceReply } from './configTab.js';
 
 // The action row without a DOM: two buttons and the status lines shown.
 function fakeActions() {
@@ -73,19 +73,48 @@ test('writing: failure, success and a failed read-back', async () => {
   assert.equal(actions.write.disabled, false);
 });
 
-test('a read overtaken by a newer one is dropped', async () => {
+test('"Actualizar" during a write does not offer the write button again', async () => {
+  const actions = fakeActions();
+  let finishWrite;
+  const flows = configFlows(actions, {
+    read: async () => 'r', fill: () => {}, write: () => new Promise((resolve) => { finishWrite = resolve; }),
+  });
+  await flows.load();
+  await click(actions.write);
+  await click(actions.refresh);
+  assert.deepEqual(actions.lines.at(-1), ['Listo', 'ok']);
+  assert.equal(actions.write.disabled, true);
+  finishWrite();
+  await tick(0);
+  assert.deepEqual(actions.lines.at(-1), ['Guardado', 'ok']);
+  assert.equal(actions.write.disabled, false);
+});
+
+test('a read overtaken by a newer one is dropped, its failure too', async () => {
   const actions = fakeActions();
   const pending = [];
   const filled = [];
   const flows = configFlows(actions, {
-    read: () => new Promise((resolve) => pending.push(resolve)), fill: (r) => filled.push(r), write: async () => {},
+    read: () => new Promise((resolve, reject) => pending.push({ resolve, reject })), fill: (r) => filled.push(r), write: async () => {},
   });
-  const first = flows.load();
-  const second = flows.load();
-  pending[1]('new');
-  pending[0]('old');
-  await Promise.all([first, second]);
+  const loads = [flows.load(), flows.load(), flows.load()];
+  pending[2].resolve('new');
+  await loads[2];
+  pending[0].resolve('old');
+  pending[1].reject(new Error('timed out'));
+  await Promise.all(loads);
   assert.deepEqual(filled, ['new']);
+  assert.deepEqual(actions.lines.at(-1), ['Listo', 'ok']);
+});
+
+test('a write of several requests ends only when all have, with the first failure', async () => {
+  const order = [];
+  const slow = tick(30).then(() => order.push('slow done'));
+  const failing = Promise.reject(new Error('Puerto Modbus inválido'));
+  await assert.rejects(allDone([failing, slow]), /Puerto Modbus inválido/);
+  assert.deepEqual(order, ['slow done']);
+  await assert.rejects(allDone([Promise.reject(new Error('a')), Promise.reject(new Error('b'))]), /^Error: a$/);
+  assert.deepEqual(await allDone([Promise.resolve(1), tick(5).then(() => 2)]), [1, 2]);
 });
 
 test('a device refusal inside an RPC reply is an error, other replies pass', () => {

@@ -6,6 +6,7 @@
 //           (empty is 0; a text that is not a number is written as null)
 //   code    a list or radio choice: the stored value as it is, so that only
 //           an equal code is selected; written as a number
+import { isObject } from '../configDocument.js';
 import { flag, isOn, numberFromText } from './memberValues.js';
 
 const shown = {
@@ -24,11 +25,16 @@ const written = {
 
 const absentOf = (field) => field.absent ?? (field.kind === 'text' ? '' : 0);
 
-// The form's values keyed by field; a missing section throws, so a reply
-// that lacks one changes nothing on the page.
+function sectionOf(sections, name) {
+  if (!isObject(sections[name])) throw new TypeError('Respuesta inválida del equipo');
+  return sections[name];
+}
+
+// The form's values keyed by field; a missing section, or one that is no
+// object, throws, so such a reply changes nothing on the page.
 export function formFromSections(fields, sections) {
   return Object.fromEntries(fields.map((field) =>
-    [field.key, shown[field.kind](sections[field.section][field.member] ?? absentOf(field))]));
+    [field.key, shown[field.kind](sectionOf(sections, field.section)[field.member] ?? absentOf(field))]));
 }
 
 // The sections to write, every member of the table in table order.

@@ -24,9 +24,12 @@ test('stored values are shown as the device keeps them', () => {
   assert.deepEqual(form, { btEnabled: true, btName: '<b>Halvin</b>', btPin: '1234', ntpIface: '2', ntpServer: '', ntpTimezone: '5.5' });
 });
 
-test('a reply without the expected section throws before anything is shown', () => {
-  assert.throws(() => formFromSections(serialPage, { serial: {}, modbus: undefined }), TypeError);
-  assert.throws(() => formFromSections(btNtpPage, { bluetooth: {}, ntp: null }), TypeError);
+test('a reply without the expected section, or not an object, throws before anything is shown', () => {
+  // A reply such as "OK" must not fill the form with defaults that a write would then store.
+  for (const reply of [undefined, null, 'OK', 7, [], [{ baud_rate_0: 7 }]]) {
+    assert.throws(() => formFromSections(serialPage, { serial: {}, modbus: reply }), /Respuesta inválida/, JSON.stringify(reply));
+    assert.throws(() => formFromSections(btNtpPage, { bluetooth: reply, ntp: {} }), /Respuesta inválida/, JSON.stringify(reply));
+  }
 });
 
 // [field, text typed, value written]

@@ -3,7 +3,7 @@
 import { getConfig, setConfig } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { onNewSession, sessionKind } from '../session.js';
-import { configFlows, deviceReply } from './configTab.js';
+import { allDone, configFlows, deviceReply } from './configTab.js';
 import { actionRow } from './pageControls.js';
 import { buildControls, fillControls, formCard, readControls } from './fieldControls.js';
 import { formFromSections, sectionsFromForm } from './fieldTable.js';
@@ -40,7 +40,7 @@ export function mount(container) {
     },
     async write() {
       const { serial, modbus } = sectionsFromForm(fields, readControls(c, fields));
-      await Promise.all([setConfig('serial', { serial }), setConfig('modbus', { modbus })].map(async (p) => deviceReply(await p)));
+      await allDone([setConfig('serial', { serial }), setConfig('modbus', { modbus })].map(async (p) => deviceReply(await p)));
     },
   });
 

@@ -20,7 +20,7 @@ test('a read and an unchanged write give back every member, switches as numbers'
 test('absent members read as off and empty; a reply without wifi_ap fails', () => {
   const form = formFromSections(wifiFields, { wifi_ap: {}, wifi_sta: {} });
   assert.deepEqual(Object.values(form), [false, '', false, '', false, false, '', '', false, '', '', '']);
-  assert.throws(() => formFromSections(wifiFields, { wifi_sta: stored.wifi_sta }), /enabled/);
+  assert.throws(() => formFromSections(wifiFields, { wifi_sta: stored.wifi_sta }), /Respuesta inválida/);
 });
 
 test('station and Ethernet exclude each other only when one turns on', () => {
