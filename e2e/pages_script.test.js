@@ -162,6 +162,25 @@ test('editor tools: completion, comment continuation, Tidy, find, theme and full
   assert.equal(await app.execute("return document.querySelectorAll('#sc-editor-card .cm-find-match').length;"), 2);
   await app.click('#sc-editor-card .sc-find-btn[title^="Coincidir"]');
   await app.waitFor("return document.querySelector('#sc-editor-card .sc-find-count').textContent === '1/2';");
+  // The text shrinks under the open panel: the next step searches the new text.
+  await app.execute("window.findErrors = []; window.addEventListener('error', (e) => window.findErrors.push(e.message));");
+  await setEditor('ab');
+  await app.type('#sc-editor-card .sc-find-input', '\uE007');
+  await app.waitFor("return document.querySelector('#sc-editor-card .sc-find-count').textContent === '1/1';");
+  assert.deepEqual(await app.execute('return window.findErrors;'), []);
+  assert.equal(await app.execute("return document.querySelectorAll('#sc-editor-card .cm-find-match').length;"), 0);
+  // An edit while "Reemplazar todo" shows its count: the counter comes back without breaking the editor.
+  await setEditor('ab ab ab');
+  await app.type('#sc-editor-card .sc-find-input', '\uE007');
+  await app.execute(`const card = document.getElementById('sc-editor-card');
+    card.querySelectorAll('.sc-find-input')[1].value = 'ab ab';
+    card.querySelector('.sc-find-btn[title="Reemplazar todo"]').click();`);
+  assert.equal(await app.execute("return document.querySelector('#sc-editor-card .sc-find-count').textContent;"), '3 reemplazos');
+  await setEditor('x');
+  await app.waitFor("return document.querySelector('#sc-editor-card .sc-find-count').textContent !== '3 reemplazos';");
+  await setEditor('y');
+  assert.equal(await editorText(), 'y');
+  assert.deepEqual(await app.execute('return window.findErrors;'), []);
   await press('sc-search');
 
   const theme = () => app.execute("return [localStorage.getItem('rtu_editor_theme'), document.getElementById('sc-editor-card').classList.contains('sc-editor-light')];");

@@ -1,4 +1,5 @@
 // The editor's own find-and-replace bar.
+import { StateField } from '@codemirror/state';
 import { Decoration, EditorView } from '@codemirror/view';
 import { el } from '../src/dom.js';
 import { counterText, currentIndex, findMatches, replacedText, wrapIndex } from './findMatches.js';
@@ -13,7 +14,7 @@ export function createFindPanel(view, card, slot) {
   const query = el('input', { class: 'sc-find-input', placeholder: 'Buscar', spellcheck: false });
   const replacement = el('input', { class: 'sc-find-input', placeholder: 'Reemplazar', spellcheck: false });
   const counter = el('span', { class: 'sc-find-count' });
-  const state = { open: false, caseSensitive: false, matches: [], current: -1 };
+  const state = { open: false, caseSensitive: false, matches: [], current: -1, doc: null };
   let counterTimer = null;
 
   const expand = button('▸', 'Alternar reemplazar (Ctrl+H)', () => showReplace(replaceRow.hidden));
@@ -29,18 +30,26 @@ export function createFindPanel(view, card, slot) {
     replaceRow);
   card.append(panel);
 
+  // The marks follow later edits until the next search.
   function marks() {
     if (!state.open) return [];
     const ranges = state.matches.filter((m, i) => i !== state.current && m.to > m.from).map((m) => matchMark.range(m.from, m.to));
-    return EditorView.decorations.of(Decoration.set(ranges));
+    const set = Decoration.set(ranges);
+    return StateField.define({
+      create: () => set, update: (value, tr) => value.map(tr.changes), provide: (field) => EditorView.decorations.from(field),
+    });
+  }
+
+  function drawCounter() {
+    counter.textContent = counterText(query.value, state.matches, state.current);
+    counter.classList.toggle('no-results', query.value !== '' && state.matches.length === 0);
+    for (const b of [prev, next, replaceOne, replaceAll]) b.disabled = state.matches.length === 0;
   }
 
   function draw() {
     view.dispatch({ effects: slot.reconfigure(marks()) });
     clearTimeout(counterTimer);
-    counter.textContent = counterText(query.value, state.matches, state.current);
-    counter.classList.toggle('no-results', query.value !== '' && state.matches.length === 0);
-    for (const b of [prev, next, replaceOne, replaceAll]) b.disabled = state.matches.length === 0;
+    drawCounter();
   }
 
   function select() {
@@ -50,18 +59,25 @@ export function createFindPanel(view, card, slot) {
   }
 
   function refresh(from = view.state.selection.main.from) {
-    state.matches = findMatches(view.state.doc.toString(), query.value, state.caseSensitive);
+    state.doc = view.state.doc;
+    state.matches = findMatches(state.doc.toString(), query.value, state.caseSensitive);
     state.current = currentIndex(state.matches, from);
     select();
   }
 
+  // Matches found before an edit of the text are searched again first.
+  const edited = () => view.state.doc !== state.doc;
+
   function move(step) {
-    if (state.matches.length === 0) return;
-    state.current = wrapIndex(state.current, step, state.matches.length);
-    select();
+    if (edited()) refresh();
+    else if (state.matches.length > 0) {
+      state.current = wrapIndex(state.current, step, state.matches.length);
+      select();
+    }
   }
 
   function replace() {
+    if (edited()) return refresh();
     const m = state.matches[state.current];
     if (!m) return move(1);
     view.dispatch({ changes: { from: m.from, to: m.to, insert: replacement.value } });
@@ -69,12 +85,13 @@ export function createFindPanel(view, card, slot) {
   }
 
   function replaceEvery() {
+    if (edited()) refresh();
     const count = state.matches.length;
     if (count === 0) return;
     view.dispatch({ changes: state.matches.map((m) => ({ from: m.from, to: m.to, insert: replacement.value })) });
     refresh();
     counter.textContent = replacedText(count);
-    counterTimer = setTimeout(draw, 1400);
+    counterTimer = setTimeout(drawCounter, 1400);
   }
 
   function toggleCase() {

@@ -9,7 +9,7 @@ import { offlineEpoch, onScriptCrc, sessionKey, sessionKind } from '../session.j
 import { applyFlows } from './scriptApply.js';
 import { drawChips, drawScriptPage } from './scriptLayout.js';
 import { retrieveFlows } from './scriptRetrieve.js';
-import { isBlank, readThisSession, script } from './scriptState.js';
+import { isBlank, readThisSession, script, stale } from './scriptState.js';
 import { barView, codePercent, compiledSlaveChips, deviceSlaveChips, runView } from './scriptView.js';
 import { createVariableViewer } from './variableViewer.js';
 import { viewerRows } from './variableRows.js';
@@ -123,9 +123,11 @@ export function mount(container) {
   const { retrieve, reconcile, onCrc } = retrieveFlows(page);
 
   async function runControl(stop) {
+    const generation = script.generation;
     status(stop ? 'Deteniendo…' : 'Reanudando…', 'loading');
     try {
       await (stop ? scriptStop() : scriptResume());
+      if (stale(generation)) return;
       script.running = !stop;
       status(stop ? '✓ Script detenido' : '✓ Script reanudado', 'ok');
     } catch (error) {
@@ -156,15 +158,15 @@ export function mount(container) {
   viewer.redraw();
 
   async function start() {
+    const generation = script.generation;
+    let running = null;
     if (live) {
       try {
-        const running = (await getStatus()).script_running;
-        script.running = typeof running === 'boolean' ? running : null;
-      } catch {
-        script.running = null;
-      }
-    } else script.running = null;
-    if (!mounted) return;
+        running = (await getStatus()).script_running;
+      } catch { /* unknown */ }
+    }
+    if (!mounted || stale(generation)) return;
+    script.running = typeof running === 'boolean' ? running : null;
     drawRun();
     try {
       viewer.setTimezone((await getConfig('ntp'))?.timezone);

@@ -130,15 +130,16 @@ export function applyFlows(page) {
     script.applying = true;
     try {
       if (!readThisSession()) return status(T.notRead, 'err');
-      if (await deviceChanged() && !(await ask('applyOver'))) return undefined;
+      // A new session met while asking has not read this script: no write there.
+      if ((await deviceChanged() && !(await ask('applyOver'))) || stale(generation)) return undefined;
       if (isBlank(editor.text())) {
-        if (!(await ask('empty'))) return undefined;
+        if (!(await ask('empty')) || stale(generation)) return undefined;
         return await busy(() => clearDeviceScript(generation));
       }
       return await busy(async () => {
         const source = editor.text();
         const result = await runCompile();
-        if (!result || !(await firmwareAllows(result))) return undefined;
+        if (!result || !(await firmwareAllows(result)) || stale(generation)) return undefined;
         return writeScript(generation, source, result);
       });
     } finally {

@@ -9,8 +9,6 @@ import {
 import { ask, T } from './scriptTexts.js';
 import { hasProgram, runningOf } from './scriptView.js';
 
-let lastActedCrc = null;
-
 // `page` holds the mounted page's parts and helpers (see script.js).
 export function retrieveFlows(page) {
   const { editor, offline, status, fail, busy, quietCompile, putSource, drawRun } = page;
@@ -122,8 +120,8 @@ export function retrieveFlows(page) {
   // --- a new crc reported by any status poll ----------------------------------
   async function onCrc(crc) {
     if (offline || script.applying || reloading || !readThisSession() || script.crc === null) return;
-    if (crc === script.crc || crc === lastActedCrc) return;
-    lastActedCrc = crc;
+    if (crc === script.crc || crc === script.actedCrc) return;
+    script.actedCrc = crc;
     if (script.dirty) {
       status(T.changedDirty, 'err');
       return;

@@ -16,6 +16,8 @@ export const script = {
   applying: false,
   draft: null,
   offlineEpoch: null,
+  // The reported crc the page last reloaded or warned for.
+  actedCrc: null,
 };
 
 export const isBlank = (text) => String(text ?? '').trim() === '';
@@ -46,6 +48,7 @@ onNewSession(() => {
   if (draft !== undefined) script.draft = draft;
   Object.assign(script, {
     generation: script.generation + 1, source: '', crc: null, fingerprint: null, dirty: false, running: null, rows: [],
+    actedCrc: null,
   });
 });
 
