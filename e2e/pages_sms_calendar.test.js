@@ -7,15 +7,18 @@ import { DeviceConstants as C } from '../ui/src/constants.js';
 import { decodeLocalEvent, encodeLocalEvent } from '../ui/src/pages/localCalendarEvent.js';
 import { startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin, goOffline, text, waitText } from './login_steps.js';
-import { simState } from './peers.js';
+import { simState, startBroker } from './peers.js';
 
 const SIM_ADDRESS = '127.0.0.151';
+const BROKER_PORT = 1883;
+const TOPIC = 'halvin/sms-calendar';
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
 // A variable name holds 17 bytes.
 const NAME = '<b>modo</b>';
 
 let app;
 let sim;
+let broker;
 
 const simUrl = (path) => `http://${sim.host}${path}`;
 const sections = async () => (await simState(sim)).sections;
@@ -52,7 +55,8 @@ const noMarkupRan = async () => assert.equal(
   await app.execute('return document.querySelectorAll("img[src=x]").length + (window.__pwned ?? 0);'), 0);
 
 before(async () => {
-  sim = await startSim(SIM_ADDRESS);
+  broker = await startBroker(SIM_ADDRESS, BROKER_PORT);
+  sim = await startSim(SIM_ADDRESS, ['--mqtt', `${SIM_ADDRESS}:${BROKER_PORT}`, '--topic', TOPIC]);
   app = await startApp();
   await fillLogin(app, 'tcp', { 'tcp-host': SIM_ADDRESS, 'tcp-pass': 'admin' });
   await acceptedLogin(app, 'CONECTADO · TCP/IP', `CONECTADO · TCP/IP · ${SIM_ADDRESS}`);
@@ -60,6 +64,7 @@ before(async () => {
 after(async () => {
   await app?.quit();
   await sim?.stop();
+  await broker?.stop();
 });
 
 test('SMS: the page shows the device section and applies the edited one', async () => {
@@ -139,9 +144,13 @@ test('Calendar: events are listed, added in the dialog and applied with the mode
   await statusIs('ev-status', 'Completá fecha/hora de inicio y fin', 'muted state-off');
   assert.equal(await app.execute('return document.querySelector(".modal:not([hidden]) #ev-modal-save") !== null;'), true);
 
-  await setField('ev-value', '-3');
   await setField('ev-start', '2026-03-01T08:00');
   await setField('ev-end', '2026-03-01T09:30');
+  // The number field hides typed text it cannot read: not an empty value.
+  await app.type('#ev-value', 'abc');
+  await press('#ev-modal-save');
+  await statusIs('ev-status', 'Ingresá un valor numérico', 'muted state-off');
+  await setField('ev-value', '-3');
   await press('#ev-repeat + span');
   await press('#ev-repeat-opts [data-frequency="custom"]');
   await setField('ev-period-days', '3');
@@ -215,4 +224,24 @@ test('offline: both pages edit the configuration held in memory', async () => {
   await app.click('#nav [data-page="sms"]');
   await enabled('btn-save');
   assert.equal(await text(app, 'messages-list'), '0\u00a0\u00a0Sin conexión✕');
+});
+
+test('MQTT: a refusal inside the device reply is shown, never taken as read or saved', async () => {
+  await app.click('#disconnect-btn');
+  await app.waitFor("return !document.getElementById('login').hidden;");
+  await fillLogin(app, 'mqtt', {
+    'mqtt-host': SIM_ADDRESS, 'mqtt-port': String(BROKER_PORT), 'mqtt-topic': TOPIC, 'mqtt-rtu-pass': 'admin',
+  });
+  await acceptedLogin(app, 'CONECTADO · MQTT');
+  for (const [page, module, status] of [['sms', 'sms', 'sms-status'], ['eventos', 'script', 'ev-status']]) {
+    await sim.control('/__sim/rpc_refuse', { method: 'getConfig', params: module, error: 'Módulo ocupado' });
+    await app.click(`#nav [data-page="${page}"]`);
+    await statusIs(status, 'Módulo ocupado', 'muted state-off');
+    assert.equal(await app.execute('return document.getElementById("btn-save").disabled;'), true);
+    await press('#btn-reload');
+    await enabled('btn-save');
+    await sim.control('/__sim/rpc_refuse', { method: 'setConfig', error: 'Memoria llena' });
+    await press('#btn-save');
+    await statusIs(status, 'Memoria llena', 'muted state-off');
+  }
 });

@@ -1,9 +1,35 @@
 """The device's JSON-RPC methods, whatever carries them (MQTT, Bluetooth LE,
 a ThingsBoard server): handle(device, request) takes the request object
 {"method", "params"} and returns the one reply object. Getters answer their
-data, commands {"reply": "OK"}, refusals {"error": text}."""
+data, commands {"reply": "OK"}, refusals {"error": text}.
+
+Test control (registered by the MQTT responder):
+  POST /__sim/rpc_refuse  {"method": M[, "params": P], "error": TEXT}
+                          the next M (with params P, when given) answers {"error": TEXT}"""
+
+import json
 
 from .device import DeviceError
+
+# (method, params as JSON or None for any) -> the error text of its next reply
+refusals = {}
+
+
+def control(path, wanted):
+    if path != "/__sim/rpc_refuse":
+        return None
+    params = json.dumps(wanted["params"], sort_keys=True) if "params" in wanted else None
+    refusals[(wanted["method"], params)] = wanted["error"]
+    return {}
+
+
+def refusal(request):
+    method = request["method"]
+    for key in ((method, json.dumps(request.get("params"), sort_keys=True)), (method, None)):
+        if key in refusals:
+            return refusals.pop(key)
+    return None
+
 
 OK = {"reply": "OK"}
 
@@ -50,6 +76,9 @@ def handle(device, request):
     handler = METHODS.get(request["method"])
     if handler is None:
         return {"error": "Método desconocido: %s" % request["method"]}
+    refused = refusal(request)
+    if refused is not None:
+        return {"error": refused}
     try:
         data = handler(device, request.get("params"))
     except DeviceError as e:

@@ -6,7 +6,7 @@ import threading
 
 import paho.mqtt.client as mqtt
 
-from . import jsonrpc
+from . import jsonrpc, rest
 
 READY_LIMIT_S = 10
 
@@ -24,6 +24,7 @@ def start(device, args):
         return None
     if not args.topic:
         raise SystemExit("--mqtt needs --topic")
+    rest.EXTRA_CONTROLS.append(jsonrpc.control)
     host, _, port = args.mqtt.rpartition(":")
     subscribed = threading.Event()
     client = mqtt.Client(client_id="", clean_session=True, protocol=mqtt.MQTTv311)

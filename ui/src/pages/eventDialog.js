@@ -1,7 +1,6 @@
 // The dialog that adds or edits one local calendar event. It lives in the
 // document body while the Calendar page is mounted.
 import { el } from '../dom.js';
-import { renderOptions } from '../pageHelpers.js';
 import { customPeriod, frequencyOf, toDateField, toDateTimeField, variableOptions } from './calendarView.js';
 
 const INITIAL_CUSTOM_DAYS = '2';
@@ -77,8 +76,10 @@ export function eventDialog(onSave) {
     if (event.target === n.layer) close();
   });
   n.save.addEventListener('click', () => {
+    // A number field shows typed text it cannot read as empty: not a zero.
+    const value = n.value.validity.badInput ? NaN : n.value.value;
     const fields = {
-      variables, address: n.variable.value, value: n.value.value, start: n.start.value, end: n.end.value,
+      variables, address: n.variable.value, value, start: n.start.value, end: n.end.value,
       repeat: n.repeat.checked, period, until: n.until.value,
     };
     if (onSave(fields, index)) close();
@@ -91,7 +92,9 @@ export function eventDialog(onSave) {
       variables = knownVariables;
       index = at;
       n.title.textContent = event ? 'Editar evento' : 'Agregar evento';
-      n.variable.innerHTML = renderOptions(variableOptions(variables), event ? event.address & 0xffff : undefined);
+      // Names come from the device: options built as text, the first chosen.
+      n.variable.replaceChildren(...variableOptions(variables).map(({ v, l }) => el('option', { value: String(v), text: l })));
+      if (event) n.variable.value = String(event.address & 0xffff);
       n.value.value = event ? String(event.value) : '';
       n.start.value = event ? toDateTimeField(event.tsStart) : '';
       n.end.value = event ? toDateTimeField(event.tsEnd) : '';

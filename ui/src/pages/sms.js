@@ -3,6 +3,7 @@ import { getConfig, setConfig } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { renderOptions } from '../pageHelpers.js';
 import { sessionKind } from '../session.js';
+import { deviceReply } from './configTab.js';
 import { moduleForm } from './moduleForm.js';
 import {
   MESSAGE_MAX, PHONE_MAX, PHONE_SLOTS, addMessage, charactersLeft, hasIncoming, smsFromSection, smsSection, withIncoming,
@@ -41,7 +42,7 @@ export function mount(container) {
     // Slots above the count are gone once saved.
     write: async () => {
       const sms = smsSection(form);
-      await setConfig('sms', { sms });
+      deviceReply(await setConfig('sms', { sms }));
       Object.assign(form, { phones: sms.phones, incoming: sms.incoming });
     },
   });
