@@ -3,6 +3,7 @@
 // a refusal.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { VARNEL_CERTIFICATE, VARNEL_MQTT_URI } from '../ui/src/pages/varnelService.js';
 import { startApp, startSim } from './harness.js';
 import { goOffline, waitText } from './login_steps.js';
@@ -100,17 +101,63 @@ test('Módem: limited to the BG96, bands chosen and written', async () => {
   assert.equal(await page("return document.querySelector('.comm-actions .muted').className;"), 'muted state-off');
 });
 
+test('Módem: a read answered after a write does not bring the old values back', async () => {
+  const PAUSE_S = 1.5;
+  const stored = (await control('/__sim/state')).sections.modem;
+  await control('/__sim/behaviour', {
+    reply: { status: 200, body: JSON.stringify({ ok: true, error: null, data: stored }), pause_s: PAUSE_S },
+    count: 1, only: { method: 'GET', path: '/api/v1/config/modem' },
+  });
+  const sent = Date.now();
+  await clickButton('Actualizar');
+  await setText('APN', 'nuevo.apn');
+  await apply();
+  await waitStatus('Guardado');
+  await sleep(Math.max(0, sent + PAUSE_S * 1000 + 500 - Date.now()));
+  assert.equal(await prop('APN', 'value'), 'nuevo.apn');
+  assert.equal((await control('/__sim/state')).sections.modem.apn, 'nuevo.apn');
+});
+
+test('Módem: an EG915U keeps the bands while on GSM and clears them on the way back to LTE', async () => {
+  const checkedBands = () => page("return [...document.querySelectorAll('.band-grid input')].filter((b) => b.checked).length;");
+  const bandCardHidden = () => page("return document.querySelector('.band-grid').closest('.card').hidden;");
+  await control('/__sim/info_modem', { module_type: 3, status: 6 });
+  await clickButton('Actualizar');
+  await waitStatus('Listo');
+  await waitPill('EG915U · Conectado');
+  assert.deepEqual(await options('Tecnología'), ['GSM', 'LTE']);
+  await choose('Tecnología', 4);
+  assert.equal(await page("return document.querySelector('.band-grid').previousElementSibling.lastChild.textContent;"),
+    'LTE · 8 bandas admitidas');
+  await clickButton('Seleccionar todas');
+  assert.equal(await checkedBands(), 8);
+  await choose('Tecnología', 0);
+  assert.deepEqual([await bandCardHidden(), await checkedBands()], [true, 8]);
+  await choose('Tecnología', 4);
+  assert.deepEqual([await bandCardHidden(), await checkedBands()], [false, 0]);
+});
+
 test('MQTT: ThingsBoard format with the Varnel+ settings is written and read back', async () => {
   await openTab('MQTT');
   await waitLoaded();
   await waitPill('Desconectado');
-  assert.equal(await prop('URI', 'disabled'), true);
+  const formDisabled = async () => [
+    ...await Promise.all(['Interfaz', 'Formato', 'URI', 'Watchdog', 'Certificado (dejar en blanco si no se usa)']
+      .map((label) => prop(label, 'disabled'))),
+    await page("return [...document.querySelectorAll('#content .card button')].every((b) => b.disabled);"),
+  ];
+  assert.deepEqual(await formDisabled(), [false, true, true, true, true, true]);
   await choose('Interfaz', 1);
-  assert.equal(await prop('URI', 'disabled'), false);
+  assert.deepEqual(await formDisabled(), [false, false, false, false, false, false]);
   await setText('Watchdog', '0');
   await choose('Formato', 2);
-  assert.deepEqual(await page(`return [${ctl('Watchdog')}.value, ${ctl('Telemetry Topic')}.value,
-    ${ctl('Telemetry Topic')}.closest('label').hidden];`), ['10', 'v1/devices/me/telemetry', true]);
+  const topicShown = () => page(`return [${ctl('Watchdog')}.value, ${ctl('Telemetry Topic')}.value,
+    ${ctl('Telemetry Topic')}.closest('label').hidden];`);
+  assert.deepEqual(await topicShown(), ['10', 'v1/devices/me/telemetry', true]);
+  // Another format shows the ThingsBoard topics it was given.
+  await choose('Formato', 0);
+  assert.deepEqual(await topicShown(), ['10', 'v1/devices/me/telemetry', false]);
+  await choose('Formato', 2);
   await page(`${ctl('Access token')}.id = 'mqtt-user-field';`);
   await app.type('#mqtt-user-field', 'tok123');
   assert.equal(await prop('Client ID', 'value'), 'tok123');
@@ -141,6 +188,7 @@ test('LoRa: disabled for a cellular modem, written once the device reports a LoR
 
   await control('/__sim/info_modem', { module_type: 4, status: 4, deveui: 'AC1F09FFFE000001' });
   await clickButton('Actualizar');
+  await waitStatus('Listo');
   await waitPill('Unido');
   await app.waitFor(`return ${ctl('DevEUI')}.value === 'AC1F09FFFE000001';`);
   await waitLoaded();

@@ -5,7 +5,8 @@
   POST /__sim/clear      forget them
   GET  /__sim/state      the device's whole state
   GET  /__sim/token      a valid session token, without the password
-  POST /__sim/behaviour  {"reply": {"status": N, "body": TEXT[, "content_type": T][, "truncate": BYTES]},
+  POST /__sim/behaviour  {"reply": {"status": N, "body": TEXT[, "content_type": T][, "truncate": BYTES]
+                                     [, "pause_s": SECONDS before answering]},
                           "count": N[, "only": {"method": M, "path": P}]}
                          {"silent": true}   {"redirect": N or null (endless)}   {"password": P}
   POST /__sim/reset      back to normal answers (state is kept)
@@ -198,6 +199,7 @@ class Handler(BaseHTTPRequestHandler):
         self.api(path, raw)
 
     def canned(self, reply):
+        time.sleep(reply.get("pause_s", 0))
         body = reply.get("body", "").encode()
         cut = reply.get("truncate")
         self.send_response(reply.get("status", 200))

@@ -6,7 +6,8 @@ import { renderOptions } from '../pageHelpers.js';
 import { onNewSession, sessionKind } from '../session.js';
 import { lastWanModuleType } from '../statusCache.js';
 import {
-  actionRow, checkField, inputField, oneAtATime, sameSession, startPoll, statePill, stateRow, switchField, writeModule,
+  actionRow, checkField, inputField, loadSequence, oneAtATime, sameSession, startPoll, statePill, stateRow, switchField,
+  writeModule,
 } from './pageControls.js';
 import { LIVE_KINDS, configSection } from './memberValues.js';
 import {
@@ -59,6 +60,7 @@ export function mount(container) {
   const n = drawPage(container, kind === 'offline');
   const { actions, pill, lists } = n;
   let enabled = kind === 'offline' || isLora(lastWanModuleType());
+  const startLoad = loadSequence();
 
   // Credentials follow the activation mode while the controls are enabled.
   function applyActivation() {
@@ -147,7 +149,7 @@ export function mount(container) {
 
   async function read() {
     actions.show('Cargando…');
-    const current = sameSession();
+    const current = startLoad();
     try {
       const section = configSection(await getConfig('lora'));
       if (!current()) return;
@@ -166,6 +168,7 @@ export function mount(container) {
     requestState();
   });
   actions.write.addEventListener('click', () => {
+    startLoad(); // reads sent before the write would bring back what it replaces
     const lora = sectionFromForm(formState());
     writeModule(actions, 'lora', lora, () => { memory.section = lora; });
   });

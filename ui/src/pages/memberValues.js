@@ -26,10 +26,16 @@ export const LIVE_KINDS = new Set(['tcp', 'thingsboard', 'bt', 'mqtt']);
 
 export const STATE_POLL_MS = 8000;
 
-// A configuration reply as a section; an RPC reply may carry the device's
-// refusal as `error`, which must not fill the form with defaults.
+// Bluetooth, MQTT and ThingsBoard hand the device's reply over unchanged:
+// its refusal, {error}, is thrown, so that it never reads as a success.
+export function refusalThrown(reply) {
+  if (typeof reply?.error === 'string') throw new Error(reply.error);
+  return reply;
+}
+
+// A configuration reply as a section; a refusal must not fill the form with
+// defaults.
 export function configSection(reply) {
   if (typeof reply !== 'object' || reply === null || Array.isArray(reply)) throw new Error('Respuesta inválida del equipo');
-  if (typeof reply.error === 'string') throw new Error(reply.error);
-  return reply;
+  return refusalThrown(reply);
 }

@@ -8,7 +8,8 @@ import { renderOptions } from '../pageHelpers.js';
 import { onNewSession, sessionKind } from '../session.js';
 import { lastWanModuleType } from '../statusCache.js';
 import {
-  actionRow, checkField, inputField, oneAtATime, sameSession, startPoll, statePill, stateRow, switchField, writeModule,
+  actionRow, checkField, inputField, loadSequence, oneAtATime, sameSession, startPoll, statePill, stateRow, switchField,
+  writeModule,
 } from './pageControls.js';
 import { LIVE_KINDS, configSection } from './memberValues.js';
 import {
@@ -62,6 +63,7 @@ export function mount(container) {
   const apnInputs = [n.apn.input, n.user.input, n.password.input];
   let wanType = lastWanModuleType();
   let selected = null;
+  const startLoad = loadSequence();
 
   const applyPin = () => { n.pin.disabled = !n.pinOn.input.checked; };
   const applyApn = () => apnInputs.forEach((input) => { input.disabled = !n.data.input.checked; });
@@ -169,7 +171,7 @@ export function mount(container) {
   async function read() {
     actions.show('Cargando…');
     const state = requestState();
-    const current = sameSession();
+    const current = startLoad();
     try {
       const section = configSection(await getConfig('modem'));
       if (!current()) return;
@@ -200,6 +202,7 @@ export function mount(container) {
   n.none.addEventListener('click', () => checkAll(false));
   actions.refresh.addEventListener('click', read);
   actions.write.addEventListener('click', () => {
+    startLoad(); // reads sent before the write would bring back what it replaces
     const modem = sectionFromForm(formState());
     writeModule(actions, 'modem', modem, () => {
       memory.section = modem;

@@ -6,8 +6,10 @@ import { friendlyError } from '../errorMappers.js';
 import { attachFieldHistory, pushFieldHistory } from '../fieldHistory.js';
 import { renderOptions } from '../pageHelpers.js';
 import { onNewSession, sessionKind } from '../session.js';
-import { actionRow, inputField, oneAtATime, sameSession, startPoll, statePill, stateRow } from './pageControls.js';
-import { LIVE_KINDS, configSection, textOf } from './memberValues.js';
+import {
+  actionRow, inputField, loadSequence, oneAtATime, sameSession, startPoll, statePill, stateRow,
+} from './pageControls.js';
+import { LIVE_KINDS, configSection, refusalThrown, textOf } from './memberValues.js';
 import {
   THINGSBOARD_TOPICS, THINGSBOARD_WATCHDOG, formFromSection, formatOptions, ifaceOptions, isThingsBoard, mqttState,
   sectionFromForm, writesCertificate,
@@ -65,6 +67,7 @@ export function mount(container) {
   const cert = n.certificate.input;
   // Whether the box holds the device's certificate or one the user chose.
   let certificateKnown = false;
+  const startLoad = loadSequence();
 
   const chosen = (select) => Number(select.input.value);
   function applyIface() {
@@ -114,9 +117,9 @@ export function mount(container) {
     }
   });
 
-  // Fills from a fresh read of `mqtt`; false when the session changed meanwhile.
-  async function readSection() {
-    const current = sameSession();
+  // Fills from a fresh read of `mqtt`; false when the load `current` of it
+  // is no longer the newest.
+  async function readSection(current) {
     const section = configSection(await getConfig('mqtt'));
     if (!current()) return false;
     fill(section);
@@ -127,9 +130,9 @@ export function mount(container) {
   async function read() {
     actions.show('Cargando…');
     requestState();
-    const current = sameSession();
+    const current = startLoad();
     try {
-      if (!await readSection()) return;
+      if (!await readSection(current)) return;
       actions.write.disabled = false;
       actions.done('Listo');
     } catch (error) {
@@ -148,11 +151,13 @@ export function mount(container) {
   async function write() {
     actions.write.disabled = true;
     actions.show('Guardando…');
+    // Reads sent before the write would bring back what it replaces.
+    const current = startLoad();
     const form = formState();
     const keep = writesCertificate({ certificate: form.certificate, tbSession: sessionKind() === 'thingsboard', certificateKnown });
     const mqtt = sectionFromForm(form, keep);
     try {
-      await setConfig('mqtt', { mqtt });
+      refusalThrown(await setConfig('mqtt', { mqtt }));
       pushFieldHistory('mqtt_uri', mqtt.uri);
       pushFieldHistory('mqtt_user', mqtt.user);
       pushFieldHistory('mqtt_client_id', mqtt.client_id);
@@ -161,7 +166,7 @@ export function mount(container) {
       actions.write.disabled = false;
       return;
     }
-    await readSection().catch(() => {});
+    await readSection(current).catch(() => {});
     actions.done('Guardado');
     actions.write.disabled = false;
   }

@@ -5,7 +5,7 @@ import { el } from '../dom.js';
 import { friendlyError } from '../errorMappers.js';
 import { statusLine } from '../pageHelpers.js';
 import { currentSession } from '../session.js';
-import { LIVE_KINDS, STATE_POLL_MS } from './memberValues.js';
+import { LIVE_KINDS, STATE_POLL_MS, refusalThrown } from './memberValues.js';
 
 const STATUS_CLEAR_MS = 2500;
 
@@ -92,6 +92,19 @@ export function sameSession() {
   return () => currentSession() === session;
 }
 
+// The loads of one page: each call starts one (a read, or a write that
+// replaces what earlier reads would bring) and returns whether it is still
+// the newest of its session, so that a late reply cannot undo a newer one.
+export function loadSequence() {
+  let newest = 0;
+  return () => {
+    newest += 1;
+    const mine = newest;
+    const current = sameSession();
+    return () => mine === newest && current();
+  };
+}
+
 // Writes `section` as the module `name` ({name: section}); `written` runs
 // after a success while the session of the click is still current.
 export async function writeModule(actions, name, section, written) {
@@ -99,7 +112,7 @@ export async function writeModule(actions, name, section, written) {
   actions.show('Guardando…');
   const current = sameSession();
   try {
-    await setConfig(name, { [name]: section });
+    refusalThrown(await setConfig(name, { [name]: section }));
     if (current()) written();
     actions.done('Guardado');
   } catch (error) {
