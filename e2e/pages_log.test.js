@@ -37,7 +37,11 @@ const setField = (label, value) => app.execute(`const input = [...document.query
   input.value = arguments[1];`, label, value);
 const cells = () => app.execute(`return [...document.querySelectorAll('#content tbody tr')]
   .map((tr) => [...tr.children].map((td) => td.textContent));`);
+const buttonEnabled = (label) => `[...document.querySelectorAll('#content button')].some((b) => b.textContent === ${JSON.stringify(label)} && !b.disabled)`;
+const buttonDisabled = async (label) => !(await app.execute(`return ${buttonEnabled(label)};`));
 const contentHas = (wanted, ms) => app.waitFor(`return document.getElementById('content').textContent.includes(${JSON.stringify(wanted)});`, ms);
+const redStatus = (wanted) => app.waitFor(`return [...document.querySelectorAll('#content .state-off')]
+  .some((e) => e.textContent === ${JSON.stringify(wanted)});`);
 const noMarkupRan = async () => assert.equal(await app.execute('return document.querySelectorAll("#content img").length;'), 0);
 async function confirm(message) {
   await app.waitFor('return document.getElementById("confirm-modal-continue") !== null;');
@@ -116,7 +120,7 @@ test('the Log page pages newest first, downloads an interval and marks entries p
 
   await failNext('Log ocupado');
   await clickButton('Actualizar');
-  await app.waitFor(`return [...document.querySelectorAll('#content .state-off')].some((e) => e.textContent === 'Log ocupado');`);
+  await redStatus('Log ocupado');
 });
 
 test('"Clonar eventos" replaces the device log with the entries of a CSV file', async () => {
@@ -151,6 +155,19 @@ test('"Clonar eventos" replaces the device log with the entries of a CSV file', 
   ]);
   const log = (await control('/__sim/state')).log;
   assert.deepEqual([log.length, log[149].name, log[149].value], [150, 'c149', 0x3FC00000]);
+
+  // While the device's count is read and confirmed, no other file can be taken.
+  await control('/__sim/behaviour', {
+    reply: { status: 200, body: JSON.stringify({ ok: true, error: null, data: { total_count: 150, pending_count: 0 } }), pause_s: 1 },
+    count: 1, only: { method: 'GET', path: '/api/v1/log/status' },
+  });
+  await clickButton('Escribir log');
+  assert.equal(await buttonDisabled('Elegir archivo'), true);
+  await confirm('(150 registro(s)) y lo reemplaza con los 150 registro(s) del archivo');
+  assert.equal(await buttonDisabled('Elegir archivo'), true);
+  await app.click('#confirm-modal-cancel');
+  await app.waitFor(`return ${buttonEnabled('Elegir archivo')} && ${buttonEnabled('Escribir log')};`);
+  await contentHas('Importado (150 registro(s)).');
 });
 
 test('the "Crash log" page shows the restarts and downloads them as JSON', async () => {
@@ -193,7 +210,21 @@ test('the whole log downloads in chunks, and clearing it leaves an empty first p
   assert.equal((await control('/__sim/state')).log.length, 0);
   assert.ok((await recorded('/api/v1/log/0/0')).length >= 1);
   await clickButton('Descargar todo');
-  await contentHas('Sin registros');
+  await redStatus('Sin registros');
+
+  // The counts read before a failed page read stand, and the downloads go by them.
+  await api('POST', 'log/import', { reset: true, entries: [{ name: 'a', var_type: 0, parameter: 1, time: 1700000000 }] });
+  await control('/__sim/behaviour', {
+    reply: { status: 200, body: JSON.stringify({ ok: false, error: 'Log ocupado', data: null }) },
+    count: 1, only: { method: 'GET', path: '/api/v1/log/0/1' },
+  });
+  await clickButton('Actualizar');
+  await redStatus('Log ocupado');
+  await contentHas('1 registros');
+  assert.deepEqual(await cells(), [['Sin registros.']]);
+  rmSync(join(dir, 'rtu-log.csv'));
+  await clickButton('Descargar todo');
+  assert.equal(await saveFile('rtu-log.csv'), `${HEADER}\n${csvLine((await control('/__sim/state')).log[0])}`);
 });
 
 test('without a device the log pages say so', async () => {
@@ -201,4 +232,11 @@ test('without a device the log pages say so', async () => {
   await app.click('#nav [data-page="log"]');
   await contentHas('Esta funcionalidad solo está disponible en modos conectados.');
   assert.equal(await text(app, 'page-title'), 'Log');
+  await app.click('#nav [data-page="maintenance"]');
+  for (const [tab, wanted] of [['Clonar eventos', 'Esta funcionalidad solo está disponible en modo TCP/IP.'],
+    ['Crash log', 'Esta funcionalidad solo está disponible en modos conectados.']]) {
+    await app.execute(`[...document.querySelectorAll('#content .tab')].find((t) => t.textContent === arguments[0]).click();`, tab);
+    await app.waitFor(`return document.querySelector('#content .tab.active')?.textContent === ${JSON.stringify(tab)}
+      && document.querySelector('#content .card')?.textContent === ${JSON.stringify(wanted)};`);
+  }
 });

@@ -79,18 +79,17 @@ export function mount(container) {
   n.write.addEventListener('click', async () => {
     const chosen = entries;
     if (!chosen) return;
+    // No other file is taken until this one is confirmed and written.
+    importing = true;
     n.write.disabled = true;
+    n.choose.disabled = true;
     const current = await getLogStatus().then((counts) => counts?.total_count ?? 0, () => 0);
     const confirmed = await confirmModal(cloneConfirmText(current, chosen.length), { title: 'Clonar eventos', confirmLabel: 'Continuar' });
-    if (!confirmed) {
-      n.write.disabled = entries === null;
-      return;
+    if (confirmed) {
+      status.show(`Importando 0 / ${chosen.length}…`);
+      const outcome = await importInChunks(chosen, importLog, (written, all) => status.show(`Importando ${written} / ${all}…`));
+      status.show(...importOutcome(outcome, chosen.length));
     }
-    importing = true;
-    n.choose.disabled = true;
-    status.show(`Importando 0 / ${chosen.length}…`);
-    const outcome = await importInChunks(chosen, importLog, (written, all) => status.show(`Importando ${written} / ${all}…`));
-    status.show(...importOutcome(outcome, chosen.length));
     importing = false;
     n.choose.disabled = false;
     n.write.disabled = entries === null;

@@ -61,10 +61,14 @@ export function mount(container) {
   let total = 0;
   let page = 1;
 
-  const load = newestLoad(status, () => readHistoryPage(getCrashLogStatus, getCrashLogRange, page, PAGE_SIZE), (shown) => {
-    ({ total, page } = shown);
-    n.count.textContent = `${shown.counts?.total_count ?? 0} registro(s)`;
-    n.boot.textContent = `Boot #${shown.counts?.boot_count ?? '—'} de esta build`;
+  const showCounts = (counts, all) => {
+    total = all;
+    n.count.textContent = `${counts?.total_count ?? 0} registro(s)`;
+    n.boot.textContent = `Boot #${counts?.boot_count ?? '—'} de esta build`;
+  };
+  const read = (ifCurrent) => readHistoryPage(getCrashLogStatus, getCrashLogRange, page, PAGE_SIZE, ifCurrent(showCounts));
+  const load = newestLoad(status, read, (shown) => {
+    ({ page } = shown);
     drawRows(n, shown.entries);
     n.pageLabel.textContent = `Página ${page} de ${shown.pages}`;
     n.previous.disabled = page <= 1;

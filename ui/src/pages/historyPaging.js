@@ -10,15 +10,17 @@ export const wholeNumber = (text) => (text.trim() === '' ? NaN : Number(text));
 export const pageCount = (total, size) => Math.max(1, Math.ceil(total / size));
 
 /**
- * Reads the status with `readStatus()`, then page `page` of the history with
- * `readRange(from, count)`: {counts, total, page, pages, entries}.
+ * Reads the status with `readStatus()` and shows it with `showCounts(counts,
+ * total)` before page `page` of the history is read with `readRange(from,
+ * count)`, so that it stands even when that read fails: {page, pages, entries}.
  */
-export async function readHistoryPage(readStatus, readRange, page, size) {
+export async function readHistoryPage(readStatus, readRange, page, size, showCounts) {
   const counts = await readStatus();
   const total = Number(counts?.total_count) || 0;
+  showCounts(counts, total);
   const range = pageWindow(total, page, size);
   const entries = entriesOf(await readRange(range.from, range.count));
-  return { counts, total, page: range.page, pages: pageCount(total, size), entries };
+  return { page: range.page, pages: pageCount(total, size), entries };
 }
 
 /** The range of page `page` (held within 1..pages): page 1 holds the newest entries. */

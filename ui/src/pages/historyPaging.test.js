@@ -56,17 +56,24 @@ test('a failed chunk ends the reading with its error', async () => {
   assert.deepEqual([entriesOf(null), entriesOf({ entries: 'x' }), entriesOf({ entries: [1] })], [[], [], [1]]);
 });
 
-test('a page is read after the status, also when the history is empty', async () => {
+test('a page is read after the status is shown, also when the history is empty', async () => {
   const asked = [];
+  const showCounts = (counts, total) => asked.push(['counts', counts.pending_count, total]);
   const reader = (total) => [async () => { asked.push('status'); return { total_count: total, pending_count: 2 }; },
     async (from, count) => { asked.push([from, count]); return { entries: Array.from({ length: count }, (_, i) => from + i) }; }];
-  const shown = await readHistoryPage(...reader(250), 7, 100);
-  assert.deepEqual(asked, ['status', [0, 50]]);
-  assert.deepEqual([shown.total, shown.page, shown.pages, shown.entries.length, shown.counts.pending_count], [250, 3, 3, 50, 2]);
+  const shown = await readHistoryPage(...reader(250), 7, 100, showCounts);
+  assert.deepEqual(asked, ['status', ['counts', 2, 250], [0, 50]]);
+  assert.deepEqual([shown.page, shown.pages, shown.entries.length], [3, 3, 50]);
   asked.length = 0;
-  const empty = await readHistoryPage(...reader(0), 1, 20);
-  assert.deepEqual(asked, ['status', [0, 0]]);
-  assert.deepEqual([empty.total, empty.page, empty.pages, empty.entries], [0, 1, 1, []]);
-  await assert.rejects(readHistoryPage(async () => { throw new Error('Log no disponible en este modo'); }, reader(0)[1], 1, 20),
+  const empty = await readHistoryPage(...reader(0), 1, 20, showCounts);
+  assert.deepEqual(asked, ['status', ['counts', 2, 0], [0, 0]]);
+  assert.deepEqual(empty, { page: 1, pages: 1, entries: [] });
+
+  // A failed status shows nothing; a failed page read leaves the new counts shown.
+  asked.length = 0;
+  await assert.rejects(readHistoryPage(async () => { throw new Error('Log no disponible en este modo'); }, reader(0)[1], 1, 20, showCounts),
     /Log no disponible en este modo/);
+  assert.deepEqual(asked, []);
+  await assert.rejects(readHistoryPage(reader(0)[0], async () => { throw new Error('Token inválido'); }, 1, 20, showCounts), /Token inválido/);
+  assert.deepEqual(asked, ['status', ['counts', 2, 0]]);
 });

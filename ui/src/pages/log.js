@@ -96,11 +96,15 @@ export function mount(container) {
     n.next.disabled = page >= pages;
   };
 
-  const load = newestLoad(status, () => readHistoryPage(getLogStatus, getLogRange, page, PAGE_SIZE), (shown) => {
-    ({ total, page } = shown);
-    n.total.value = String(shown.counts?.total_count ?? '');
-    n.pending.value = String(shown.counts?.pending_count ?? '');
+  const showCounts = (counts, all) => {
+    total = all;
+    n.total.value = String(counts?.total_count ?? '');
+    n.pending.value = String(counts?.pending_count ?? '');
     n.totalLabel.textContent = `${total} registros`;
+  };
+  const read = (ifCurrent) => readHistoryPage(getLogStatus, getLogRange, page, PAGE_SIZE, ifCurrent(showCounts));
+  const load = newestLoad(status, read, (shown) => {
+    ({ page } = shown);
     drawRows(n, shown.entries);
     showPager(shown.pages);
     status.flash('Listo');

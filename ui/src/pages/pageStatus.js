@@ -35,20 +35,24 @@ export function pageStatus(element) {
 }
 
 /**
- * A load that shows "Cargando…", then hands what `read()` answered to
- * `draw`, unless a newer load began meanwhile; a failure is shown and
- * passed on.
+ * A load that shows "Cargando…", then hands what `read(ifCurrent)` answered
+ * to `draw`, unless a newer load began meanwhile; `ifCurrent(fn)` wraps a
+ * function that `read` calls on the way so that it too does nothing then.
+ * A failure is shown and passed on.
  */
 export function newestLoad(status, read, draw) {
   let loads = 0;
   return async () => {
     const mine = ++loads;
+    const ifCurrent = (fn) => (...args) => {
+      if (mine === loads) fn(...args);
+    };
     status.show('Cargando…');
     try {
-      const value = await read();
-      if (mine === loads) draw(value);
+      const value = await read(ifCurrent);
+      ifCurrent(draw)(value);
     } catch (error) {
-      if (mine === loads) status.fail(error);
+      ifCurrent(status.fail)(error);
       throw error;
     }
   };

@@ -9,15 +9,21 @@ test('a load that a newer one overtook draws nothing, and a failure is shown as 
   const status = pageStatus(line);
   const pending = [];
   const drawn = [];
-  const load = newestLoad(status, () => new Promise((resolve, reject) => pending.push({ resolve, reject })), (v) => drawn.push(v));
+  const load = newestLoad(status, (ifCurrent) => new Promise((resolve, reject) => {
+    pending.push({ resolve, reject, step: ifCurrent((v) => drawn.push(`paso ${v}`)) });
+  }), (v) => drawn.push(v));
 
   const first = load();
   assert.deepEqual([line.textContent, line.className], ['Cargando…', 'muted']);
+  pending[0].step('uno');
   const second = load();
+  // What the overtaken load does on the way is dropped as well.
+  pending[0].step('viejo');
+  pending[1].step('nuevo');
   pending[1].resolve('nuevo');
   pending[0].resolve('viejo');
   await Promise.all([first, second]);
-  assert.deepEqual(drawn, ['nuevo']);
+  assert.deepEqual(drawn, ['paso uno', 'paso nuevo', 'nuevo']);
 
   const third = load();
   pending[2].reject('Token inválido');
@@ -33,5 +39,5 @@ test('a load that a newer one overtook draws nothing, and a failure is shown as 
   pending[4].resolve('ok');
   await fifth;
   await settle();
-  assert.deepEqual(drawn, ['nuevo', 'ok']);
+  assert.deepEqual(drawn, ['paso uno', 'paso nuevo', 'nuevo', 'ok']);
 });
