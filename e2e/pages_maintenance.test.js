@@ -11,10 +11,13 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { crc32 } from 'node:zlib';
 import { startApp, startSim } from './harness.js';
 import { fillLogin, text, waitText } from './login_steps.js';
+import { startBroker } from './peers.js';
 
 const DEVICE = '127.0.0.171';
 const IMAGE_HOST = '127.0.0.172';
 const OLD_DEVICE = '127.0.0.173';
+const BROKER = '127.0.0.174';
+const TOPIC = 'halvin/maint';
 const ESC = '\x1b';
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
 
@@ -28,6 +31,8 @@ let app;
 let device;
 let oldDevice;
 let imageServer;
+let broker;
+let mqttDevice;
 
 const control = (sim, path, body) => sim.control(path, body);
 const contentHas = (needle, ms) => app.waitFor(
@@ -73,6 +78,8 @@ after(async () => {
   await app?.quit();
   await device?.stop();
   await oldDevice?.stop();
+  await mqttDevice?.stop();
+  await broker?.stop();
   imageServer?.close();
   rmSync(work, { recursive: true, force: true });
 });
@@ -173,10 +180,18 @@ test('the debug console follows the device output and switches categories', asyn
   assert.ok(log.includes('> -rtu-wifi#\nOK') && log.includes(`> ${ESC}[31m${MARKUP}${ESC}[0m\nOK`), log);
   assert.ok(!log.endsWith('\n'));
 
-  // The auto-stop ends a run after the stored seconds.
+  // An auto-stop beyond the longest timer delay does not stop the run at once.
+  await app.execute("localStorage.setItem('rtu_debug_autostop_s', '3000000');");
+  await clickText('▶ Iniciar');
+  await contentHas('Auto-stop en 2999999s', 5_000);
+  assert.equal(await indicator(), 'Conectado');
+  await clickText('⏹ Detener');
+
+  // The auto-stop ends a run after the stored seconds, paused or not.
   await app.execute("localStorage.setItem('rtu_debug_autostop_s', '2');");
   await clickText('▶ Iniciar');
   await contentHas('Auto-stop en 2s');
+  await clickText('⏸ Pausar');
   await app.waitFor("return document.querySelector('#content .conn-state').textContent === 'Detenido';", 6_000);
   await app.execute("localStorage.removeItem('rtu_debug_autostop_s');");
 });
@@ -210,4 +225,48 @@ test('the Firmware page updates from the packaged image and from a URL', async (
   assert.deepEqual(asked.map((r) => JSON.parse(r.body)), [{ url }]);
   const fromUrl = (await downloads(device, 3))[2];
   assert.deepEqual([fromUrl.url, fromUrl.size, fromUrl.crc32], [url, served.length, crc32(served)]);
+
+  // An update already running when the page opens is followed to its end.
+  await control(device, '/__sim/behaviour', {
+    reply: { status: 200, body: JSON.stringify({ ok: true, data: { active: true, written: 51200, total: 102400 } }) },
+    count: 2, only: { method: 'GET', path: '/api/v1/ota/status' },
+  });
+  await app.click('#content .tabs .tab:nth-child(1)');
+  await contentHas('Categorías activas');
+  await app.click('#content .tabs .tab:nth-child(2)');
+  await contentHas('50 KB de 100 KB');
+  assert.deepEqual(await app.execute(`return [document.querySelector('#content .progress-fill').style.width,
+    [...document.querySelectorAll('#content .btn.primary')].map((b) => b.disabled)];`), ['50%', [true, true]]);
+  await contentHas('Firmware actualizado. El dispositivo se reiniciará automáticamente.', 15_000);
+});
+
+test('a firmware URL for the Ethernet bridge, once confirmed, ends the TCP/IP session', async () => {
+  const url = `http://${IMAGE_HOST}:8080/fw/ETH.bin`;
+  await app.execute("document.querySelector('#content input[type=url]').value = '';");
+  await app.type('#content input[type=url]', url);
+  await control(device, '/__sim/clear', {});
+  await app.execute("document.querySelector('#content .card:nth-child(3) .btn.primary').click();");
+  await app.waitFor(`return [...document.querySelectorAll('.modal')].some((m) => m.textContent.includes('Actualizar módulo de red')
+    && m.textContent.includes('Se va a actualizar el firmware del módulo que conecta al Halvin a la red local.'));`);
+  await clickText('Continuar', '.modal');
+  await waitText(app, 'login-error', 'Se perdió la conexión con el equipo.');
+  assert.equal(await app.execute("return document.getElementById('login').hidden;"), false);
+  const asked = (await control(device, '/__sim/requests')).filter((r) => r.path === '/api/v1/ota');
+  assert.deepEqual(asked.map((r) => JSON.parse(r.body)), [{ url }]);
+});
+
+test('outside TCP/IP the offered update opens the Firmware page instead', async () => {
+  broker = await startBroker(BROKER, 1883);
+  mqttDevice = await startSim(BROKER, ['--mqtt', `${BROKER}:1883`, '--topic', TOPIC, '--firmware-version', '5004']);
+  // The lost connection holds the connect button back for a few seconds.
+  await app.waitFor("return !document.getElementById('login-connect').disabled;", 10_000);
+  await app.click('#login-form .tab[data-kind="mqtt"]');
+  await fillLogin(app, 'mqtt', { 'mqtt-host': BROKER, 'mqtt-port': '1883', 'mqtt-topic': TOPIC, 'mqtt-rtu-pass': 'admin' });
+  await app.click('#login-connect');
+  await inModal('versionMismatchModal', 'tiene el firmware versión v5.0.04, pero esta aplicación está hecha para la versión v5.0.03.');
+  await clickText('Actualizar ahora', '#versionMismatchModal');
+  await contentHas('Desde URL');
+  assert.deepEqual(await app.execute(`return [document.getElementById('versionMismatchModal').hidden,
+    document.querySelector('#content .tab.active').textContent, document.getElementById('content').textContent.includes('Desde archivo'),
+    document.querySelector('#content .card:nth-child(2)').className];`), [true, 'Firmware', false, 'card span-12']);
 });

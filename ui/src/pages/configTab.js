@@ -1,6 +1,5 @@
 // What the configuration tabs share: the action row, the check of a device
 // reply, and the read and write flows of a form.
-import { errorText } from '../invokeQueue.js';
 import { currentSession } from '../session.js';
 import { actionRow as buttonRow } from './pageControls.js';
 
@@ -15,14 +14,7 @@ export function actionRow(kind) {
   return { ...row, say: row.show, flash: row.done };
 }
 
-// Bluetooth, MQTT and ThingsBoard hand the device's reply over unchanged, a
-// refusal included: {error} must not read as a section or as success.
-export function deviceReply(reply) {
-  if (reply !== null && typeof reply === 'object' && !Array.isArray(reply) && reply.error) {
-    throw new Error(errorText(reply.error));
-  }
-  return reply;
-}
+export { deviceReply } from './memberValues.js';
 
 // Waits for every one of `promises`, then throws the first failure: a write
 // of two modules is over only when both requests are.

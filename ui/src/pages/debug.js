@@ -13,6 +13,8 @@ import {
 
 const LIVE = new Set(['tcp', 'bt', 'mqtt', 'thingsboard']);
 const SAVED_SHOWN_MS = 1500;
+// Longer timer delays wrap around and fire at once.
+const LONGEST_TIMER_MS = 2 ** 31 - 1;
 
 const state = {
   mode: 'stopped',
@@ -123,7 +125,7 @@ function startCountdown() {
     page.countdown.textContent = left > 0 ? `Auto-stop en ${left}s` : '';
     if (left <= 0) clearInterval(timers.tick);
   }, 1000);
-  timers.stop = setTimeout(stopConsole, left * 1000);
+  timers.stop = setTimeout(stopConsole, Math.min(left * 1000, LONGEST_TIMER_MS));
 }
 
 async function start() {

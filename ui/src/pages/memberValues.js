@@ -1,5 +1,6 @@
-// How the Modem, MQTT and LoRa forms read device members and turn fields
-// back into members.
+// How the configuration forms read device members and turn fields back
+// into members.
+import { errorText } from '../invokeQueue.js';
 
 // A switch is on for any member other than 0, so the text "1" counts too.
 export const isOn = (value) => Number(value ?? 0) !== 0;
@@ -27,9 +28,12 @@ export const LIVE_KINDS = new Set(['tcp', 'thingsboard', 'bt', 'mqtt']);
 export const STATE_POLL_MS = 8000;
 
 // Bluetooth, MQTT and ThingsBoard hand the device's reply over unchanged:
-// its refusal, {error}, is thrown, so that it never reads as a success.
-export function refusalThrown(reply) {
-  if (typeof reply?.error === 'string') throw new Error(reply.error);
+// its refusal, {error}, is thrown, so that it never reads as a section or
+// as a success.
+export function deviceReply(reply) {
+  if (reply !== null && typeof reply === 'object' && !Array.isArray(reply) && reply.error) {
+    throw new Error(errorText(reply.error));
+  }
   return reply;
 }
 
@@ -37,5 +41,5 @@ export function refusalThrown(reply) {
 // defaults.
 export function configSection(reply) {
   if (typeof reply !== 'object' || reply === null || Array.isArray(reply)) throw new Error('Respuesta inválida del equipo');
-  return refusalThrown(reply);
+  return deviceReply(reply);
 }

@@ -37,6 +37,31 @@ export function showComplete({ bar, percentage, label }, text, percentText = '10
   label.textContent = text;
 }
 
+/**
+ * Reads the download status every period and hands an active download's
+ * progress to `onProgress(written, total)`; failed reads are skipped. The
+ * returned function ends it: a reply still on its way is dropped.
+ */
+export function followOtaStatus(onProgress, { period, status = getOtaStatus }) {
+  let stopped = false;
+  let waiting = false;
+  const timer = setInterval(async () => {
+    if (waiting) return;
+    waiting = true;
+    try {
+      const ota = await status();
+      if (!stopped && ota?.active && ota.total > 0) onProgress(ota.written, ota.total);
+    } catch {
+      // The transfer itself reports failures.
+    }
+    waiting = false;
+  }, period);
+  return () => {
+    stopped = true;
+    clearInterval(timer);
+  };
+}
+
 // Files and URLs named eth.bin go to the Ethernet bridge module instead.
 export const isBridgeName = (name) => name.toLowerCase() === 'eth.bin';
 export const isBridgeUrl = (url) => isBridgeName(url.split('/').at(-1));

@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import '../fakeBridge.js';
 import {
-  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
+  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
 } from './otaProgress.js';
 
 const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: '' } });
@@ -78,6 +78,22 @@ test('stop ends the polls and leaves the promise pending', async () => {
   const settled = await Promise.race([outcome(w.promise), sleep(40).then(() => 'pending')]);
   assert.equal(settled, 'pending');
   assert.ok(queries() <= after + 1);
+});
+
+test('following the status: active downloads of known size only, and no reply after the end', async () => {
+  const seen = [];
+  let answer;
+  const replies = [new Error('ocupado'), idle, at(10, 0), at(10, 40)];
+  const status = () => (replies.length ? (async (r) => { if (r instanceof Error) throw r; return r; })(replies.shift())
+    : new Promise((resolve) => { answer = resolve; }));
+  const stop = followOtaStatus((written, total) => seen.push([written, total]), { period: 2, status });
+  for (let i = 0; i < 100 && !answer; i += 1) await sleep(5);
+  assert.deepEqual(seen, [[10, 40]]);
+  // The transfer ended while this read was on its way.
+  stop();
+  answer(at(40, 40));
+  await sleep(10);
+  assert.deepEqual(seen, [[10, 40]]);
 });
 
 test('Ethernet bridge files and URLs', () => {

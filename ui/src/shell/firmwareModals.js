@@ -3,9 +3,9 @@
 // Modbus TCP answers. Both send the image packaged with the program.
 import { listen } from '../bridge.js';
 import { FIRMWARE_VERSION, formatFirmwareVersion } from '../constants.js';
-import { getOtaStatus, getStatus, otaFromFile, otaLegacy, readBundledFirmware } from '../deviceApi.js';
+import { getStatus, otaFromFile, otaLegacy, readBundledFirmware } from '../deviceApi.js';
 import { byId, el } from '../dom.js';
-import { COMPLETE_LABEL, showComplete, showTransfer } from '../pages/otaProgress.js';
+import { COMPLETE_LABEL, followOtaStatus, showComplete, showTransfer } from '../pages/otaProgress.js';
 import { sessionKind } from '../session.js';
 import { navigateTo } from './frame.js';
 
@@ -83,29 +83,18 @@ async function updateNow(parts) {
   parts.setStatus(READING);
   parts.label.textContent = 'Iniciando transferencia…';
   parts.block.hidden = false;
-  let waiting = false;
-  const poll = setInterval(async () => {
-    if (waiting) return;
-    waiting = true;
-    try {
-      const ota = await getOtaStatus();
-      if (ota?.active && ota.total > 0) showTransfer(parts, ota.written, ota.total);
-    } catch {
-      // The transfer itself reports failures.
-    }
-    waiting = false;
-  }, POLL_MS);
+  const stopPolling = followOtaStatus((written, total) => showTransfer(parts, written, total), { period: POLL_MS });
   try {
     const image = await readBundledFirmware();
     parts.setStatus(TRANSFERRING);
     await otaFromFile(image, BUNDLED_NAME);
-    clearInterval(poll);
+    stopPolling();
     showComplete(parts, 'Archivo enviado al dispositivo');
     parts.setStatus('El dispositivo está grabando el firmware y se reiniciará automáticamente.');
     parts.cancel.textContent = 'Cerrar';
     parts.cancel.disabled = false;
   } catch (error) {
-    clearInterval(poll);
+    stopPolling();
     parts.fail(error);
   }
 }
