@@ -23,8 +23,10 @@ const api = async (method, path, body) => (await fetch(`http://${sim.host}/api/v
   method, headers: { 'X-Token': token }, body: body === undefined ? undefined : JSON.stringify(body), signal: AbortSignal.timeout(5_000),
 })).json();
 const recorded = async (prefix) => (await control('/__sim/requests')).filter((r) => r.path.startsWith(prefix));
-const failNext = (error) => control('/__sim/behaviour', {
+// Limited to the one request, so the shell's status watchdog cannot take the failure.
+const failNext = (error, method, path) => control('/__sim/behaviour', {
   reply: { status: 200, body: JSON.stringify({ ok: false, error, data: null }), content_type: 'application/json' }, count: 1,
+  only: { method, path },
 });
 
 // The page's own controls, found by what they read.
@@ -100,6 +102,20 @@ test('the Log page pages newest first, downloads an interval and marks entries p
   assert.deepEqual((await recorded('/api/v1/log/')).map((r) => r.path),
     ['/api/v1/log/status', '/api/v1/log/150/100', '/api/v1/log/status', '/api/v1/log/50/100', '/api/v1/log/status', '/api/v1/log/0/50']);
 
+  // A page that fails to load leaves the pager on the page shown: the next click goes from there.
+  await control('/__sim/behaviour', {
+    reply: { status: 200, body: JSON.stringify({ ok: false, error: 'Log ocupado', data: null }) },
+    count: 1, only: { method: 'GET', path: '/api/v1/log/50/100' },
+  });
+  await clickButton('Anterior');
+  await redStatus('Log ocupado');
+  assert.deepEqual(await app.execute(`return [document.querySelector('#content .pager-page').value,
+    document.querySelector('#content button[title="Siguiente"]').disabled, document.querySelector('#content tbody td').textContent];`),
+  ['3', true, '50']);
+  await clickButton('Anterior');
+  await app.waitFor('return document.querySelector("#content tbody td")?.textContent === "150";');
+  assert.equal(await app.execute("return document.querySelector('#content .pager-page').value;"), '2');
+
   await setField('Hasta', '251');
   await clickButton('Descargar intervalo');
   await contentHas('Intervalo inválido');
@@ -118,7 +134,7 @@ test('the Log page pages newest first, downloads an interval and marks entries p
   const resend = await recorded('/api/v1/log/resend');
   assert.deepEqual(resend.map((r) => JSON.parse(r.body)), [{ count: 3 }]);
 
-  await failNext('Log ocupado');
+  await failNext('Log ocupado', 'GET', '/api/v1/log/status');
   await clickButton('Actualizar');
   await redStatus('Log ocupado');
 });
@@ -138,7 +154,7 @@ test('"Clonar eventos" replaces the device log with the entries of a CSV file', 
   await control('/__sim/clear', {});
   await clickButton('Escribir log');
   await confirm('(250 registro(s)) y lo reemplaza con los 150 registro(s) del archivo');
-  await failNext('Equipo ocupado');
+  await failNext('Equipo ocupado', 'POST', '/api/v1/log/import');
   await app.click('#confirm-modal-continue');
   await contentHas('Error después de importar 0 / 150 registros: Equipo ocupado\nEl log quedó parcialmente sobrescrito. Reintentar desde cero es seguro.');
 
@@ -187,7 +203,7 @@ test('the "Crash log" page shows the restarts and downloads them as JSON', async
   assert.deepEqual(document.entries, (await api('GET', 'crashlog/0/1')).data.entries);
   assert.ok(saved.startsWith('{\n  "exported_at"') && saved.endsWith('}'));
 
-  await failNext('Crash log ilegible');
+  await failNext('Crash log ilegible', 'GET', '/api/v1/crashlog/status');
   await clickButton('Actualizar');
   await contentHas('Crash log ilegible');
 });

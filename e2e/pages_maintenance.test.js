@@ -135,6 +135,7 @@ test('the debug console follows the device output and switches categories', asyn
   // A start that fails leaves the console stopped with the device's text.
   await control(device, '/__sim/behaviour', {
     reply: { status: 200, body: JSON.stringify({ ok: false, error: 'Consola ocupada' }), content_type: 'application/json' }, count: 1,
+    only: { method: 'GET', path: '/api/v1/debug/log/4294967295' },
   });
   await clickText('▶ Iniciar');
   await contentHas('Consola ocupada');
@@ -157,16 +158,27 @@ test('the debug console follows the device output and switches categories', asyn
   assert.deepEqual(sent, [{ cmd: '-rtu-wifi#' }]);
   assert.ok((await control(device, '/__sim/requests')).some((r) => r.path === '/api/v1/debug/log/4294967295'));
 
-  // Leaving the page halts the console; coming back resumes it with the lines kept.
+  // Leaving the page halts the console; coming back resumes it with the lines kept. A pause
+  // pressed while it reconnects holds when the slow reply comes.
   await app.click('#content .tabs .tab:nth-child(2)');
   await contentHas('Desde URL');
+  const newest = Buffer.byteLength((await control(device, '/__sim/state')).debug_text);
+  await control(device, '/__sim/behaviour', {
+    reply: { status: 200, body: JSON.stringify({ ok: true, error: null, data: { text: '', cursor: newest, lost: 0 } }), pause_s: 1.5 },
+    count: 1, only: { method: 'GET', path: '/api/v1/debug/log/4294967295' },
+  });
   await app.click('#content .tabs .tab:nth-child(1)');
-  await app.waitFor("return document.querySelector('#content .conn-state')?.textContent === 'Conectado';");
+  await app.waitFor("return document.querySelector('#content .conn-state')?.textContent === 'Conectando…';");
+  await clickText('⏸ Pausar');
+  await contentHas('Auto-stop en', 5_000);
+  assert.equal(await indicator(), 'Pausado');
+  assert.deepEqual(await buttonByText('▶ Reanudar'), { disabled: false, hidden: false });
   assert.ok((await text(app, 'content')).includes('> -rtu-wifi#'));
+  await clickText('▶ Reanudar');
+  assert.equal(await indicator(), 'Conectado');
 
   await clickText('⏸ Pausar');
   assert.equal(await indicator(), 'Pausado');
-  assert.deepEqual(await buttonByText('▶ Reanudar'), { disabled: false, hidden: false });
   await clickText('⏹ Detener');
   assert.equal(await indicator(), 'Detenido');
 
@@ -213,6 +225,7 @@ test('the Firmware page updates from the packaged image and from a URL', async (
   await app.type('#content input[type=url]', url);
   await control(device, '/__sim/behaviour', {
     reply: { status: 200, body: JSON.stringify({ ok: false, error: 'URL rechazada' }), content_type: 'application/json' }, count: 1,
+    only: { method: 'POST', path: '/api/v1/ota' },
   });
   await app.execute("document.querySelector('#content .card:nth-child(3) .btn.primary').click();");
   await contentHas('URL rechazada');

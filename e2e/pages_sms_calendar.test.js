@@ -29,10 +29,14 @@ async function seed(data) {
     method: 'POST', headers: { 'X-Token': token }, body: JSON.stringify(data), signal: AbortSignal.timeout(5_000),
   });
 }
-// The device refuses the next request with `error`.
-const failNext = (error) => fetch(simUrl('/__sim/behaviour'), {
+// The device refuses the next `method path` with `error` (only that one, so
+// the shell's status watchdog cannot take the refusal).
+const failNext = (error, method, path) => fetch(simUrl('/__sim/behaviour'), {
   method: 'POST',
-  body: JSON.stringify({ reply: { status: 200, body: JSON.stringify({ ok: false, error, data: null }), content_type: 'application/json' }, count: 1 }),
+  body: JSON.stringify({
+    reply: { status: 200, body: JSON.stringify({ ok: false, error, data: null }), content_type: 'application/json' },
+    count: 1, only: { method, path },
+  }),
   signal: AbortSignal.timeout(5_000),
 });
 
@@ -100,13 +104,13 @@ test('SMS: a message that does not fit is refused; device refusals are shown as 
   await statusIs('sms-status', 'No hay espacio suficiente para ese mensaje', 'muted state-off');
   assert.equal((await app.execute('return document.getElementById("sms-new-msg").value;')).length, 120);
 
-  await failNext('Memoria llena');
+  await failNext('Memoria llena', 'POST', '/api/v1/config/sms');
   await press('#btn-save');
   await statusIs('sms-status', 'Memoria llena', 'muted state-off');
   assert.equal((await sections()).sms.messages.length, 2);
 
   // A page whose read failed offers no write.
-  await failNext('Módulo ocupado');
+  await failNext('Módulo ocupado', 'GET', '/api/v1/config/sms');
   await app.click('#nav [data-page="sms"]');
   await statusIs('sms-status', 'Módulo ocupado', 'muted state-off');
   assert.equal(await app.execute('return document.getElementById("btn-save").disabled;'), true);
@@ -185,11 +189,11 @@ test('Calendar: events are listed, added in the dialog and applied with the mode
 });
 
 test('Calendar: a refused write and a failed read are shown as they come', async () => {
-  await failNext('Script en uso');
+  await failNext('Script en uso', 'POST', '/api/v1/config/script');
   await press('#btn-save');
   await statusIs('ev-status', 'Script en uso', 'muted state-off');
 
-  await failNext('Módulo ocupado');
+  await failNext('Módulo ocupado', 'GET', '/api/v1/config/script');
   await press('#btn-reload');
   await statusIs('ev-status', 'Módulo ocupado', 'muted state-off');
   assert.equal((await rows()).length, 3);

@@ -117,6 +117,10 @@ export async function validateImport(document, prompts = modalPrompts) {
 
 export const importConfiguration = (document) => setConfig('wifi', document);
 
+// A file that cannot be read is refused as one that holds no JSON.
+export const importConfigurationFile = async (file, shell, prompts = modalPrompts) =>
+  importConfigurationText(await file.text().catch(() => ''), shell, prompts);
+
 // `shell` holds the frame's appUpdateHeader() and renderPage().
 export async function importConfigurationText(text, shell, prompts = modalPrompts) {
   let document;

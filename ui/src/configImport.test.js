@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { beforeEach, test } from 'node:test';
 import { bridge } from './fakeBridge.js';
-import { importConfigurationText } from './configImport.js';
+import { importConfigurationFile, importConfigurationText } from './configImport.js';
 import { disconnectSession, offlineConfig, openSession, sessionKind, startOffline } from './session.js';
 
 const { calls } = bridge;
@@ -55,6 +55,16 @@ test('a file that is not JSON, or not an object of sections, is refused and noth
     assert.deepEqual(said, [['error', message]], text);
   }
   assert.deepEqual(calls, []);
+});
+
+test('a chosen file that cannot be read is refused as one that is not JSON; a readable one is imported', async () => {
+  const unreadable = { text: () => Promise.reject(new DOMException('The file could not be read', 'NotReadableError')) };
+  await importConfigurationFile(unreadable, shell, prompts);
+  assert.deepEqual([said, calls, rendered], [[['error', 'El archivo no es un JSON válido.']], [], []]);
+
+  said = [];
+  await importConfigurationFile({ text: async () => JSON.stringify({ calendar: {} }) }, shell, prompts);
+  assert.deepEqual([said, rendered], [[['done', 'Configuración importada correctamente.']], ['page']]);
 });
 
 test('an import whose session ended during its checks writes nothing, not even to the next session', async () => {

@@ -4,8 +4,8 @@ import { getCrashLogRange, getCrashLogStatus } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { sessionKind } from '../session.js';
 import { CRASH_JSON_FILTER, buildCrashLogJson, crashCells } from './crashLogView.js';
-import { downloadProgress, readHistoryPage, readInChunks } from './historyPaging.js';
-import { CONNECTED_KINDS, newestLoad, pageStatus, unavailable } from './pageStatus.js';
+import { downloadProgress, pageLoad, readHistoryPage, readInChunks } from './historyPaging.js';
+import { CONNECTED_KINDS, pageStatus, unavailable } from './pageStatus.js';
 import { saveTextFile } from './saveTextFile.js';
 
 const PAGE_SIZE = 20;
@@ -66,8 +66,9 @@ export function mount(container) {
     n.count.textContent = `${counts?.total_count ?? 0} registro(s)`;
     n.boot.textContent = `Boot #${counts?.boot_count ?? '—'} de esta build`;
   };
-  const read = (ifCurrent) => readHistoryPage(getCrashLogStatus, getCrashLogRange, page, PAGE_SIZE, ifCurrent(showCounts));
-  const load = newestLoad(status, read, (shown) => {
+  const read = (wanted, ifCurrent) => readHistoryPage(getCrashLogStatus, getCrashLogRange, wanted, PAGE_SIZE,
+    ifCurrent(showCounts));
+  const load = pageLoad(status, read, (shown) => {
     ({ page } = shown);
     drawRows(n, shown.entries);
     n.pageLabel.textContent = `Página ${page} de ${shown.pages}`;
@@ -75,11 +76,8 @@ export function mount(container) {
     n.next.disabled = page >= shown.pages;
     status.show('');
   });
-  const refresh = () => load().catch(() => {});
-  const goTo = (wanted) => {
-    page = wanted;
-    refresh();
-  };
+  const goTo = (wanted) => load(wanted).catch(() => {});
+  const refresh = () => goTo(page);
 
   n.refresh.addEventListener('click', refresh);
   n.previous.addEventListener('click', () => goTo(page - 1));

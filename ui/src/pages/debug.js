@@ -131,6 +131,8 @@ function startCountdown() {
 async function start() {
   const mine = page;
   const thisRun = ++run;
+  // Only a console that was playing can be paused while this start waits.
+  const wasPlaying = state.mode === 'playing';
   showIndicator('connecting');
   page.start.disabled = true;
   try {
@@ -146,11 +148,14 @@ async function start() {
     updateButtons();
     return;
   }
-  state.mode = 'playing';
-  showIndicator('playing');
-  render();
-  updateButtons();
-  startPolling(true);
+  // A pause pressed meanwhile holds: Reanudar polls on from this cursor.
+  if (!(wasPlaying && state.mode === 'paused')) {
+    state.mode = 'playing';
+    showIndicator('playing');
+    render();
+    updateButtons();
+    startPolling(true);
+  }
   startCountdown();
 }
 

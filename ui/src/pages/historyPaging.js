@@ -1,5 +1,6 @@
 // Paging through a device history (event log, crash log), newest first, and
 // reading long stretches of it in chunks.
+import { newestLoad } from './pageStatus.js';
 
 /** The entries of a range reply; a reply without a list has none. */
 export const entriesOf = (reply) => (Array.isArray(reply?.entries) ? reply.entries : []);
@@ -21,6 +22,20 @@ export async function readHistoryPage(readStatus, readRange, page, size, showCou
   const range = pageWindow(total, page, size);
   const entries = entriesOf(await readRange(range.from, range.count));
   return { page: range.page, pages: pageCount(total, size), entries };
+}
+
+/**
+ * `newestLoad` of one page: `load(page)` reads it with `read(page, ifCurrent)`.
+ * The page asked for is not the page shown: only `draw` takes a page as
+ * shown, so a failed load leaves the pager where it was.
+ */
+export function pageLoad(status, read, draw) {
+  let asked = 1;
+  const load = newestLoad(status, (ifCurrent) => read(asked, ifCurrent), draw);
+  return (page) => {
+    asked = page;
+    return load();
+  };
 }
 
 /** The range of page `page` (held within 1..pages): page 1 holds the newest entries. */

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { entriesOf, pageCount, pageWindow, readHistoryPage, readInChunks, typedPage } from './historyPaging.js';
+import { entriesOf, pageCount, pageLoad, pageWindow, readHistoryPage, readInChunks, typedPage } from './historyPaging.js';
 
 test('pages hold the newest entries first and the last page the oldest', () => {
   const cases = [
@@ -76,4 +76,25 @@ test('a page is read after the status is shown, also when the history is empty',
   assert.deepEqual(asked, []);
   await assert.rejects(readHistoryPage(reader(0)[0], async () => { throw new Error('Token inválido'); }, 1, 20, showCounts), /Token inválido/);
   assert.deepEqual(asked, ['status', ['counts', 2, 0]]);
+});
+
+test('a page load reads the page asked for, and only a load that succeeds and is the newest is drawn', async () => {
+  const said = [];
+  const status = { show: (text) => said.push(text), fail: (error) => said.push(error.message) };
+  const drawn = [];
+  const replies = new Map();
+  const read = (page) => new Promise((resolve, reject) => replies.set(page, { resolve, reject }));
+  const load = pageLoad(status, read, (shown) => drawn.push(shown));
+
+  const failed = load(2);
+  replies.get(2).reject(new Error('Log ocupado'));
+  await assert.rejects(failed, /Log ocupado/);
+  assert.deepEqual([drawn, said], [[], ['Cargando…', 'Log ocupado']]);
+
+  const older = load(3);
+  const newer = load(4);
+  replies.get(4).resolve(4);
+  replies.get(3).resolve(3);
+  await Promise.all([older, newer]);
+  assert.deepEqual(drawn, [4]);
 });

@@ -4,10 +4,10 @@ import { clearLog, getLogRange, getLogStatus, resendLog } from '../deviceApi.js'
 import { el } from '../dom.js';
 import { confirmModal } from '../modals.js';
 import { sessionKind } from '../session.js';
-import { downloadProgress, pageCount, readHistoryPage, readInChunks, typedPage } from './historyPaging.js';
+import { downloadProgress, pageCount, pageLoad, readHistoryPage, readInChunks, typedPage } from './historyPaging.js';
 import { LOG_CSV_FILTER, buildLogCsv } from './logCsv.js';
 import { downloadInterval, resendConfirmText, resendCount } from './logForms.js';
-import { CONNECTED_KINDS, newestLoad, pageStatus, unavailable } from './pageStatus.js';
+import { CONNECTED_KINDS, pageStatus, unavailable } from './pageStatus.js';
 import { saveTextFile } from './saveTextFile.js';
 
 const PAGE_SIZE = 100;
@@ -102,18 +102,16 @@ export function mount(container) {
     n.pending.value = String(counts?.pending_count ?? '');
     n.totalLabel.textContent = `${total} registros`;
   };
-  const read = (ifCurrent) => readHistoryPage(getLogStatus, getLogRange, page, PAGE_SIZE, ifCurrent(showCounts));
-  const load = newestLoad(status, read, (shown) => {
+  const read = (wanted, ifCurrent) => readHistoryPage(getLogStatus, getLogRange, wanted, PAGE_SIZE, ifCurrent(showCounts));
+  const load = pageLoad(status, read, (shown) => {
     ({ page } = shown);
     drawRows(n, shown.entries);
     showPager(shown.pages);
     status.flash('Listo');
   });
-  const refresh = () => load().catch(() => {});
-  const goTo = (wanted) => {
-    page = wanted;
-    refresh();
-  };
+  // A page typed into the field but not loaded is not the page shown.
+  const goTo = (wanted) => load(wanted).catch(() => { n.page.value = String(page); });
+  const refresh = () => goTo(page);
 
   async function download(from, count, fileName) {
     const buttons = [n.downloadRange, n.downloadAll];
@@ -156,8 +154,7 @@ export function mount(container) {
     status.show('Borrando…');
     try {
       await clearLog();
-      page = 1;
-      await load();
+      await load(1);
       status.flash('Borrado');
     } catch (error) {
       status.fail(error);
@@ -174,7 +171,7 @@ export function mount(container) {
     pendingStatus.show('Enviando…');
     try {
       await resendLog(count);
-      await load();
+      await load(page);
       pendingStatus.flash('Aplicado');
     } catch (error) {
       pendingStatus.fail(error);

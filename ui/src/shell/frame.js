@@ -2,7 +2,7 @@
 // the ways back to the login screen.
 import { openExternal } from '../bridge.js';
 import { saveConfigurationFile } from '../configExport.js';
-import { importConfigurationText } from '../configImport.js';
+import { importConfigurationFile } from '../configImport.js';
 import { formatFirmwareVersion, modelLabels } from '../constants.js';
 import { getStatus } from '../deviceApi.js';
 import { byId, el, icon } from '../dom.js';
@@ -199,7 +199,7 @@ function setupConfigTransfer() {
   picker.addEventListener('change', async () => {
     const [file] = picker.files;
     picker.value = '';
-    if (file) await importConfigurationText(await file.text(), { appUpdateHeader, renderPage });
+    if (file) await importConfigurationFile(file, { appUpdateHeader, renderPage });
   });
   byId('export-btn').addEventListener('click', saveConfigurationFile);
 }
