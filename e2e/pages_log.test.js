@@ -189,6 +189,8 @@ test('"Clonar eventos" replaces the device log with the entries of a CSV file', 
 test('the "Crash log" page shows the restarts and downloads them as JSON', async () => {
   await app.execute(`[...document.querySelectorAll('#content .tab')].find((t) => t.textContent === 'Crash log').click();`);
   await contentHas('Boot #7 de esta build');
+  // The counts come first; the rows follow with the page read.
+  await app.waitFor('return document.querySelector("#content tbody td")?.textContent === "1";');
   const [row] = await cells();
   assert.deepEqual([row[0], row[2], row[3], row[4], row[5], row[6], row[9]], ['1', 'PANIC', '1', 'script', '—', 'sin core dump', '79 KB']);
   await contentHas('1 registro(s)');
