@@ -3,8 +3,8 @@
 // mismatched key is remembered and later reads are skipped, so the error names
 // that key even when later keys are missing too.
 
-#include "app/arg_types.h"
-#include "app/call.h"
+#include "core/arg_types.h"
+#include "core/call.h"
 
 #include <optional>
 #include <span>

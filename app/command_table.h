@@ -3,7 +3,7 @@
 // run the body. Argument types come from each body's own signature.
 
 #include "app/arg_cursor.h"
-#include "app/reply.h"
+#include "core/reply.h"
 #include "app/states.h"
 
 #include <asio/awaitable.hpp>

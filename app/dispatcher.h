@@ -2,7 +2,7 @@
 // Matches a call's name against the 45 commands and runs it: the synchronous
 // ones at once on the calling (main) thread, the others as detached tasks.
 
-#include "app/call.h"
+#include "core/call.h"
 #include "app/states.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The answer of a command whose body has not been written yet.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The one multi-threaded asynchronous runtime of the program: created on first
 // use, one worker per processor, never stopped (the process ends with it).
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <asio/awaitable.hpp>
 

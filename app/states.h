@@ -2,7 +2,7 @@
 // The four managed states, created empty at start-up in this order and shared
 // by every command until the process ends, plus the event channel to the page.
 
-#include "app/event_sink.h"
+#include "core/event_sink.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a text file the page exports (configuration, logs) where the user chose.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <string>
 

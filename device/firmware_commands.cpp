@@ -1,6 +1,6 @@
 #include "device/firmware_commands.h"
 
-#include "app/blocking.h"
+#include "core/blocking.h"
 #include "device/diagnostic_line.h"
 #include "device/ota_update.h"
 #include "device/rest_client.h"

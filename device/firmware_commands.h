@@ -2,9 +2,9 @@
 // Firmware update: from a file through the local image server, from a URL,
 // its status, the packaged image, and the legacy path over Modbus TCP.
 
-#include "app/arg_types.h"
-#include "app/event_sink.h"
-#include "app/reply.h"
+#include "core/arg_types.h"
+#include "core/event_sink.h"
+#include "core/reply.h"
 #include "device/rtu_http.h"
 
 #include <asio/awaitable.hpp>

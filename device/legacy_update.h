@@ -2,7 +2,7 @@
 // The register-driven update of older firmware over Modbus TCP: which holding
 // registers a version uses, and how the image URL is packed into them.
 
-#include "app/arg_types.h"
+#include "core/arg_types.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // Register access over Modbus TCP: port 502, unit 1, a fresh connection per call.
 
-#include "app/arg_types.h"
-#include "app/reply.h"
+#include "core/arg_types.h"
+#include "core/reply.h"
 
 #include <asio/awaitable.hpp>
 

@@ -1,6 +1,6 @@
 #include "device/modbus_tcp.h"
 
-#include "app/blocking.h"
+#include "core/blocking.h"
 
 #include <arpa/inet.h>
 #include <modbus/modbus.h>

@@ -2,7 +2,7 @@
 // Modbus TCP towards the device: port 502, unit 1, one fresh connection per
 // exchange, and one deadline over the connect and every request together.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <asio/awaitable.hpp>
 #include <asio/ip/tcp.hpp>

@@ -3,8 +3,8 @@
 // image, one connection at a time, at most four connections, whatever the
 // request, until one transfer completes or the time is up.
 
-#include "app/arg_types.h"
-#include "app/event_sink.h"
+#include "core/arg_types.h"
+#include "core/event_sink.h"
 
 #include <asio/awaitable.hpp>
 #include <asio/ip/tcp.hpp>

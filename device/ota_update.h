@@ -2,9 +2,9 @@
 // An update through the local image server: find the local address facing the
 // device, open the listener, tell the device the URL, serve the image.
 
-#include "app/arg_types.h"
-#include "app/event_sink.h"
-#include "app/reply.h"
+#include "core/arg_types.h"
+#include "core/event_sink.h"
+#include "core/reply.h"
 
 #include "device/ota_server.h"
 

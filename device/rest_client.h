@@ -2,7 +2,7 @@
 // Requests to the device's REST API and its reply envelope {ok, error, data}:
 // the HTTP status is never looked at, only the envelope decides.
 
-#include "app/reply.h"
+#include "core/reply.h"
 #include "device/rtu_http.h"
 
 #include <asio/awaitable.hpp>

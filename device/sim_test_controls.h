@@ -2,7 +2,7 @@
 // For tests: the simulated device's Modbus and firmware-download controls
 // (/__sim/modbus/..., /__sim/firmware).
 
-#include "app/reply.h"
+#include "core/reply.h"
 #include "sim/sim_device.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "transports/bt_commands.h"
 
-#include "app/blocking.h"
+#include "core/blocking.h"
 #include "transports/bt_rpc_frame.h"
 #include "transports/peer_json.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bluetooth LE: scan, connect, disconnect and JSON-RPC on the GATT service.
 
-#include "app/reply.h"
+#include "core/reply.h"
 #include "transports/bt_state.h"
 
 #include <asio/awaitable.hpp>

@@ -4,7 +4,7 @@
 // mutex, plus the lock that lets one RPC run at a time. When two are held
 // together the order is op_lock, connected_peripheral, rpc_characteristic.
 
-#include "app/async_mutex.h"
+#include "core/async_mutex.h"
 #include "transports/bluez_client.h"
 
 #include <chrono>

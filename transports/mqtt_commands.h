@@ -1,7 +1,7 @@
 #pragma once
 // JSON-RPC to the device through an MQTT broker.
 
-#include "app/reply.h"
+#include "core/reply.h"
 #include "transports/mqtt_state.h"
 
 #include <asio/awaitable.hpp>

@@ -2,7 +2,7 @@
 // The MQTT session kept between commands: at most one, behind an
 // asynchronous mutex that is only held for short steps.
 
-#include "app/async_mutex.h"
+#include "core/async_mutex.h"
 
 #include <chrono>
 #include <memory>

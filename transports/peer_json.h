@@ -1,7 +1,7 @@
 #pragma once
 // Reading the JSON text a peer answered, nesting limited to kMaxJsonDepth.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "transports/serial_commands.h"
 
-#include "app/blocking.h"
+#include "core/blocking.h"
 #include "transports/serial_ports.h"
 #include "transports/serial_session.h"
 

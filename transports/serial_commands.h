@@ -1,7 +1,7 @@
 #pragma once
 // The serial Modbus RTU session and the list of serial ports.
 
-#include "app/reply.h"
+#include "core/reply.h"
 #include "transports/serial_state.h"
 
 #include <asio/awaitable.hpp>

@@ -2,7 +2,7 @@
 // The serial Modbus RTU session kept between commands: at most one, behind an
 // asynchronous mutex that is only held to empty or fill it.
 
-#include "app/async_mutex.h"
+#include "core/async_mutex.h"
 
 #include <memory>
 

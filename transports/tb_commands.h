@@ -1,7 +1,7 @@
 #pragma once
 // The device's RPC through a ThingsBoard server.
 
-#include "app/reply.h"
+#include "core/reply.h"
 #include "device/rtu_http.h"
 
 #include <asio/awaitable.hpp>

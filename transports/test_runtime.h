@@ -2,7 +2,7 @@
 // A small multi-threaded runtime for tests of command bodies: starts them
 // as tasks and hands back their replies.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <asio/co_spawn.hpp>
 #include <asio/executor_work_guard.hpp>

@@ -1,6 +1,6 @@
 #include "transports/utf8_lossy.h"
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 // The JSON writer already knows how to replace bad bytes; reading its
 // output back gives the repaired text.

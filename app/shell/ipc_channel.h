@@ -3,7 +3,7 @@
 // the command name URL-encoded after the prefix, the key in a header, the
 // arguments as JSON (or raw bytes) in the body.
 
-#include "app/call.h"
+#include "core/call.h"
 
 #include <optional>
 #include <string>

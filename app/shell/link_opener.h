@@ -2,7 +2,7 @@
 // The link-opening extension: hands addresses in the open scope to the
 // desktop's default handler.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The native-dialog extension: message and save dialogs of the desktop.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Native events ("ota-progress") delivered to the page's listen() handlers.
 
-#include "app/event_sink.h"
+#include "core/event_sink.h"
 
 struct Shell;
 

@@ -1,6 +1,6 @@
 #include "app/shell/page_scripts.h"
 
-#include "app/reply.h"
+#include "core/reply.h"
 #include "app/shell/ipc_channel.h"
 
 namespace {

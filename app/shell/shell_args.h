@@ -1,7 +1,7 @@
 #pragma once
 // Reading the shell commands' own arguments.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // The shell's own commands ("plugin:EXTENSION|COMMAND"), each checked against
 // the window's permission grant before it runs.
 
-#include "app/call.h"
+#include "core/call.h"
 
 struct Shell;
 

@@ -1,4 +1,4 @@
-#include "app/arg_types.h"
+#include "core/arg_types.h"
 
 #include <limits>
 #include <utility>

@@ -2,7 +2,7 @@
 // Events from native code to the page ("ota-progress"). The window shell
 // delivers them to the web view; the test tool prints them.
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <functional>
 #include <string>

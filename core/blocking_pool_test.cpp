@@ -1,4 +1,4 @@
-#include "app/blocking_pool.h"
+#include "core/blocking_pool.h"
 
 #include <gtest/gtest.h>
 

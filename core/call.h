@@ -1,8 +1,8 @@
 #pragma once
 // One call from the page, as the window shell (or the test tool) hands it over.
 
-#include "app/arg_types.h"
-#include "app/reply.h"
+#include "core/arg_types.h"
+#include "core/reply.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 // page's JSON. Mismatch texts follow the wording technicians' logs have always
 // shown ("invalid type: ..., expected u32").
 
-#include "app/reply.h"
+#include "core/reply.h"
 
 #include <cstdint>
 #include <optional>

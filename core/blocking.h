@@ -11,7 +11,7 @@
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 
-#include "app/blocking_pool.h"
+#include "core/blocking_pool.h"
 
 #include <memory>
 #include <type_traits>
