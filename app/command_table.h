@@ -3,8 +3,8 @@
 // run the body. Argument types come from each body's own signature.
 
 #include "app/arg_cursor.h"
-#include "core/reply.h"
 #include "app/states.h"
+#include "core/reply.h"
 
 #include <asio/awaitable.hpp>
 

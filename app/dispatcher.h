@@ -2,8 +2,8 @@
 // Matches a call's name against the 45 commands and runs it: the synchronous
 // ones at once on the calling (main) thread, the others as detached tasks.
 
-#include "core/call.h"
 #include "app/states.h"
+#include "core/call.h"
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The threads that run blocking calls: started as calls come, at most `limit`
 // at once; a call beyond that waits for a thread to finish its current one.
-// Header-only: the device and transport libraries use it below the app library.
 
 #include <cstddef>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "app/shell/page_scripts.h"
 
-#include "core/reply.h"
 #include "app/shell/ipc_channel.h"
+#include "core/reply.h"
 
 namespace {
 
