@@ -9,7 +9,7 @@ import { byId, el, icon } from '../dom.js';
 import { friendlyError } from '../errorMappers.js';
 import { currentSession, disconnectSession, hasSession, isOfflineDirty, sessionKind } from '../session.js';
 import { countdown } from './countdown.js';
-import { showLoginError, showLoginScreen } from './login.js';
+import { showLoginError, showLoginScreen } from './loginScreen.js';
 import { DOCS_BASE, routeOf, routeTable } from './routes.js';
 import { startWatchdog, stopWatchdog } from './watchdog.js';
 

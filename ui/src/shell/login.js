@@ -4,10 +4,10 @@ import { connectBluetooth, connectMqtt, connectTcp, connectThingsBoard, scanBlue
 import { formatFirmwareVersion, FIRMWARE_VERSION } from '../constants.js';
 import { checkLegacyVersion } from '../deviceApi.js';
 import { byId, el, icon } from '../dom.js';
-import { loginErrorText } from '../errorMappers.js';
 import { startOffline } from '../session.js';
 import { countdown } from './countdown.js';
 import { checkFirmwareVersion, openLegacyFirmwareModal } from './firmwareModals.js';
+import { showLoginError } from './loginScreen.js';
 import { readStoredLogin, storeLogin } from './storedLogins.js';
 
 const RETRY_SECONDS = 4;
@@ -20,17 +20,6 @@ const EYE_SHUT = ['M3 3l18 18', 'M10.6 5.1A10 10 0 0 1 12 5c6.5 0 10 7 10 7a17 1
 let selectedKind = 'tcp';
 const value = (id) => byId(id).value;
 const trimmed = (id) => value(id).trim();
-
-export function showLoginScreen() {
-  byId('frame').hidden = true;
-  byId('login').hidden = false;
-}
-
-export function showLoginError(text) {
-  const line = byId('login-error');
-  line.textContent = loginErrorText(text);
-  line.hidden = false;
-}
 
 const hideLoginError = () => { byId('login-error').hidden = true; };
 const connectButton = () => byId('login-connect');
