@@ -1,9 +1,9 @@
 // Script page: write, compile and apply the device's script, recover it,
 // stop and resume it, and watch its variables, memory and slaves.
 import { compile } from '../../script/compiler.js';
-import { createScriptEditor } from '../../script/editor.js';
 import { packSourceCode, serializeScriptFields } from '../../script/fields.js';
 import { getConfig, getSlaves, getStatus, scriptResume, scriptStop } from '../deviceApi.js';
+import { createScriptEditor } from '../editor/editor.js';
 import { isExporting } from '../exportState.js';
 import { offlineEpoch, onScriptCrc, sessionKey, sessionKind } from '../session.js';
 import { applyFlows } from './scriptApply.js';

@@ -7,7 +7,8 @@ import { bracketMatching, indentRange } from '@codemirror/language';
 import { highlightSelectionMatches } from '@codemirror/search';
 import { Compartment, EditorSelection } from '@codemirror/state';
 import { EditorView, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
-import { el } from '../src/dom.js';
+import { tidySource } from '../../script/sourceScan.js';
+import { el } from '../dom.js';
 import { compileDiagnostics, navigatorText, stepPosition } from './diagnosticsView.js';
 import {
   bracketDepth, continueLineComment, diagnosticLineNumbers, diagnosticsField, diagnosticsStyles, diagnosticsTooltip,
@@ -16,7 +17,6 @@ import {
 import { storeTheme, storedTheme, themeBackground, themeExtension } from './editorTheme.js';
 import { createFindPanel } from './findPanel.js';
 import { showScriptToast } from './scriptToast.js';
-import { tidySource } from './sourceScan.js';
 
 const MOON = '☾';
 const SUN = '☀';

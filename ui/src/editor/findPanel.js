@@ -1,7 +1,7 @@
 // The editor's own find-and-replace bar.
 import { StateField } from '@codemirror/state';
 import { Decoration, EditorView } from '@codemirror/view';
-import { el } from '../src/dom.js';
+import { el } from '../dom.js';
 import { counterText, currentIndex, findMatches, replacedText, wrapIndex } from './findMatches.js';
 
 const matchMark = Decoration.mark({ class: 'cm-find-match' });

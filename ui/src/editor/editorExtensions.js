@@ -6,9 +6,9 @@ import { StreamLanguage } from '@codemirror/language';
 import { clike } from '@codemirror/legacy-modes/mode/clike';
 import { EditorSelection, RangeSetBuilder, StateEffect, StateField } from '@codemirror/state';
 import { Decoration, EditorView, GutterMarker, ViewPlugin, lineNumberMarkers, showTooltip } from '@codemirror/view';
-import { atomWords, builtinWords, completionsAt, keywordWords, signatureAt, typeWords } from './completionTables.js';
+import { atomWords, builtinWords, completionsAt, keywordWords, signatureAt, typeWords } from '../../script/completionTables.js';
+import { bracketClasses, continuesLineComment } from '../../script/sourceScan.js';
 import { lineTooltip } from './diagnosticsView.js';
-import { bracketClasses, continuesLineComment } from './sourceScan.js';
 
 const wordSet = (list) => Object.fromEntries(list.map((w) => [w, true]));
 
