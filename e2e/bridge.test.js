@@ -141,4 +141,12 @@ test('the save dialog answers the chosen path, or null when cancelled', async ()
     await app.pressKey('Save File', key);
     assert.deepEqual(await app.waitFor('return window.saved'), answer, key);
   }
+  // The Escape is released: the next dialog stays open until answered.
+  await save(join(dir, 'config.json'));
+  const open = () => app.topLevelWindows().some((w) => w.title === 'Save File');
+  for (let i = 0; i < 50 && !open(); i += 1) await new Promise((r) => setTimeout(r, 100));
+  await new Promise((r) => setTimeout(r, 1_000));
+  assert.deepEqual([open(), await app.execute('return window.saved;')], [true, null]);
+  await app.pressKey('Save File', 'Return');
+  assert.deepEqual(await app.waitFor('return window.saved'), { path: join(dir, 'config.json') });
 });

@@ -315,12 +315,14 @@ export class App {
         const id = execFileSync('xdotool', ['search', '--onlyvisible', '--name', `^${title}$`], { env, timeout: 5_000 })
           .toString().trim().split('\n')[0];
         execFileSync('xdotool', ['windowfocus', '--sync', id, 'key', '--window', id, key], { env, timeout: 5_000 });
-        return;
+        break;
       } catch (error) {
         if (Date.now() > deadline) throw new Error(`no window "${title}": ${error.message}`);
         await sleep(100);
       }
     }
+    // A key sent this way can stay down on the display and act on every later window.
+    execFileSync('xdotool', ['keyup', key], { env, timeout: 5_000 });
   }
 
   /**

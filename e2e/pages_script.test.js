@@ -216,6 +216,40 @@ test('a refused write is shown as text and the device keeps its script', async (
   assert.equal((await control('/__sim/state')).sections.script.asm, kept);
 });
 
+test('the error navigator brings the error line whole into view above the footer', async () => {
+  // 603 lines, the one error on line 451.
+  const lines = ['int x;', 'task {', ...Array.from({ length: 600 }, (_, i) => (i === 448 ? '  x = ;' : `  // paso ${i}`)), '}'];
+  assert.equal(lines.length, 603);
+  const view = "document.querySelector('#sc-editor-card .cm-content').cmTile.root.view";
+  try {
+    for (const [width, height] of [[1100, 720], [1600, 1000]]) {
+      await app.setWindowRect({ width, height });
+      await app.waitFor(`return innerWidth === ${width} && innerHeight === ${height};`);
+      await setEditor(lines.join('\n'));
+      await press('sc-compile');
+      await waitNotice('✗ 1 error');
+      const next = '#sc-editor-card .sc-nav button[title="Siguiente error"]';
+      await app.execute('document.querySelector(arguments[0]).scrollIntoView({ block: "center" });', next);
+      await app.click(next);
+      await app.waitFor(`const view = ${view}; return view.state.doc.lineAt(view.state.selection.main.head).number === 451;`);
+      const seen = await app.executeAsync(`const done = arguments[0];
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+          const box = (e) => e.getBoundingClientRect();
+          const line = box(document.querySelector('#sc-editor-card .cm-activeLine'));
+          const scroller = box(document.querySelector('#sc-editor-card .cm-scroller'));
+          const footer = box(document.querySelector('#frame .footer'));
+          done({ top: line.top, bottom: line.bottom, above: Math.min(scroller.bottom, footer.top, innerHeight),
+            below: Math.max(scroller.top, 0), tooltip: document.querySelector('.cm-error-tooltip') !== null });
+        }));`);
+      assert.ok(seen.top >= seen.below && seen.bottom <= seen.above,
+        `${width} x ${height}: line 451 at ${seen.top}-${seen.bottom}, visible ${seen.below}-${seen.above}`);
+      assert.equal(seen.tooltip, true);
+    }
+  } finally {
+    await app.setWindowRect({ width: 1100, height: 720 });
+  }
+});
+
 test('offline: the last device script is the draft, and a compile maps its slaves', async () => {
   await goOffline(app);
   await app.click('#nav [data-page="script"]');

@@ -116,6 +116,20 @@ test('SMS: a message that does not fit is refused; device refusals are shown as 
   assert.equal(await app.execute('return document.getElementById("btn-save").disabled;'), true);
 });
 
+test('SMS: a long message without spaces wraps inside its card', async () => {
+  const long = 'x'.repeat(300);
+  await seed({ sms: { phones: ['111', '', '', '', ''], messages: ['Hola', long], incoming: 1 } });
+  await app.click('#nav [data-page="sms"]');
+  await enabled('btn-save');
+  const seen = await app.execute(`const box = (e) => e.getBoundingClientRect();
+    const row = document.querySelector('#messages-list .io-row:last-child');
+    const card = box(row.closest('.card'));
+    const remove = box(row.querySelector('button'));
+    return { row: box(row).width <= card.width, remove: remove.right <= card.right && remove.right <= innerWidth,
+      page: document.documentElement.scrollWidth <= innerWidth, text: row.textContent };`);
+  assert.deepEqual(seen, { row: true, remove: true, page: true, text: `1\u00a0\u00a0${long}✕` });
+});
+
 const variable = (address, type, name) => encodeCalendarRecord({ address, varType: C.TYPE_CALENDAR | type, length: 1, name });
 const variables = new Map([[10, { varType: C.TYPE_CALENDAR | C.TYPE_FLOAT }], [12, { varType: C.TYPE_CALENDAR | C.TYPE_INT }]]);
 const seconds = (local) => new Date(local).getTime() / 1000;

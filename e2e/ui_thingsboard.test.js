@@ -40,6 +40,9 @@ test('an incomplete form, wrong credentials and an unknown device are refused', 
   assert.equal(shown, 'Usuario o contraseña inválidos.');
   await fillLogin(app, 'thingsboard', { 'tb-pass': LOGIN['tb-pass'], 'tb-device': 'halvin-9' });
   assert.equal(await refusedLogin(app), UNKNOWN_DEVICE);
+  await fillLogin(app, 'thingsboard', { 'tb-server': TB, 'tb-device': LOGIN['tb-device'] });
+  assert.equal(await refusedLogin(app), 'La URL no es correcta.');
+  await fillLogin(app, 'thingsboard', { 'tb-server': LOGIN['tb-server'] });
 });
 
 test('a ThingsBoard login shows the Dashboard with the device data', async () => {

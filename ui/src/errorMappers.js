@@ -18,7 +18,8 @@ export function friendlyError(error) {
   return friendlyRows.find(([pattern]) => pattern.test(text))?.[1] ?? text;
 }
 
-const BAD_URL = /error sending request|dns error|failed to lookup|invalid url|relative url|connection refused|network unreachable|no route to host|name resolution|os error/i;
+// A login's "builder error" is a server or host that is no URL ("varnel.example.com" without "http://").
+const BAD_URL = /builder error|error sending request|dns error|failed to lookup|invalid url|relative url|connection refused|network unreachable|no route to host|name resolution|os error/i;
 const NO_DEVICE = /404|device with requested id wasn't found/i;
 const UNAUTHORIZED = /401|unauthorized/i;
 const INVALID_LOGIN = 'Usuario o contraseña inválidos.';

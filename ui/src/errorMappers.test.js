@@ -32,6 +32,7 @@ test('loginErrorText explains login failures', () => {
   const cases = [
     ['error sending request for url (http://x/api/v1/auth)', 'La URL no es correcta.'],
     ['No such file (os error 2)', 'La URL no es correcta.'],
+    ['builder error', 'La URL no es correcta.'],
     ['TB RPC error 404: Device with requested id wasn\'t found!', 'El dispositivo no existe o el identificador no es correcto.'],
     ['TB login error 401: {"status":401,"message":"Invalid username or password","errorCode":10}', 'Usuario o contraseña inválidos.'],
     ['TB login error 400: {"message":"Cuenta bloqueada"}', 'Cuenta bloqueada'],

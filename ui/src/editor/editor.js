@@ -21,6 +21,15 @@ import { showScriptToast } from './scriptToast.js';
 const MOON = '☾';
 const SUN = '☀';
 
+// The app frame's footer is fixed over the window's bottom edge: a line
+// scrolled into view ends above it. In full screen the modal covers the footer.
+const clearOfFooter = EditorView.coveredMargins.of((view) => {
+  const footer = document.querySelector('#frame .footer');
+  if (!footer || view.dom.closest('.modal')) return null;
+  const { top, height } = footer.getBoundingClientRect();
+  return height > 0 ? { elt: footer, bottom: top } : null;
+});
+
 const tabOrIndent = (view) => (view.state.selection.ranges.some((r) => !r.empty) ? indentMore(view) : insertTab(view));
 
 // `section` is the editor card's place on the page; `onChange(text)` hears
@@ -70,6 +79,7 @@ export function createScriptEditor(section, { source, onChange }) {
       diagnosticsField,
       diagnosticLineNumbers,
       diagnosticsTooltip,
+      clearOfFooter,
       EditorView.updateListener.of((update) => {
         if (!update.docChanged) return;
         resetNavigator();

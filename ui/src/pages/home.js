@@ -210,6 +210,8 @@ export function mount(container) {
   const busy = { status: false, refresh: false, slaves: false };
   let failedPolls = 0;
   let stopped = false;
+  // A request that fails after the page was left belongs to a session that may be gone.
+  const showError = (error) => { if (!stopped) window.appShowError(error); };
   let savedTimer = null;
   const timers = [];
   // Replies of a session that has since ended must not reach the memory.
@@ -261,7 +263,7 @@ export function mount(container) {
       const status = getStatus().then((value) => {
         storeStatus(value);
         failedPolls = 0;
-      }, (error) => window.appShowError(error));
+      }, showError);
       const settings = loadSettings();
       const slaves = getSlaves().then(storeSlaves, () => {});
       await Promise.all([status, settings, slaves]);
@@ -278,7 +280,7 @@ export function mount(container) {
       failedPolls = 0;
     } catch (error) {
       if (stopped) return;
-      window.appShowError(error);
+      showError(error);
       failedPolls += 1;
       if (failedPolls >= FAILED_POLLS_TO_LOSE) await window.appConnectionLost();
     } finally {
@@ -312,7 +314,7 @@ export function mount(container) {
       await syncTime();
       await refresh();
     } catch (error) {
-      window.appShowError(error);
+      showError(error);
     }
     n.sync.disabled = false;
   });

@@ -108,7 +108,15 @@ export function appUpdateHeader() {
   disconnect.className = kind === 'offline' ? 'btn warn' : 'btn danger';
 }
 
+function hideError() {
+  clearTimeout(errorTimer);
+  byId('footer-error').hidden = true;
+}
+
+// Without a session there is no footer to show it in; a request of the
+// ended session that fails late ("Sesión desconectada") is dropped.
 export function appShowError(error) {
+  if (!hasSession()) return;
   const line = byId('footer-error');
   clearTimeout(errorTimer);
   line.textContent = friendlyError(error);
@@ -136,6 +144,7 @@ async function leaveSession() {
   stopWatchdog();
   runCleanup();
   await disconnectSession();
+  hideError();
   showLoginScreen();
 }
 
