@@ -132,7 +132,7 @@ describe("listing and statistics", () => {
 
     // Walking every path of such a chain takes seconds from about 35 functions on.
     it("works out the pool of a long chain of functions that each call two others at once", () => {
-        const functions = ["function f0() { f0(); return 1; }", "function f1() { f0(); return 1; }"];
+        const functions = ["int r;", "function f0() { r = f0(); return 1; }", "function f1() { f0(); return 1; }"];
         for (let i = 2; i < 38; i++) functions.push(`function f${i}() { f${i - 1}(); f${i - 2}(); return 1; }`);
         const started = performance.now();
         const { listing } = compiled(`${functions.join("\n")}\nf37();\ntask { }`);

@@ -23,3 +23,12 @@ export const aliasOfLocal = (name) =>
     `'${name}' es una variable local: un alias suyo apuntaría a la memoria de las variables globales`;
 export const aliasOfBitAlias = (name) =>
     `'${name}' es un alias de un bit; declará el alias sobre la variable original`;
+export const arraySizeZero = () => "El tamaño del array debe ser mayor a 0";
+export const bitOfBitAlias = (name) =>
+    `'${name}' es un alias de un bit; usalo sin índice ni bit, o tomá el bit en la variable original`;
+export const flattenedTwoIndex = (name, columns) =>
+    `'${name}' se declaró con valores iniciales o como query y se guarda como una sola fila; `
+    + `accedé a sus elementos con un índice: ${name}[fila * ${columns} + columna]`;
+export const unusedResult = (name) =>
+    `La llamada a '${name}' deja en la pila el valor que devuelve; asigná el resultado a una variable `
+    + `(por ejemplo, x = ${name}(...);)`;
