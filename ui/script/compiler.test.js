@@ -532,3 +532,53 @@ describe("refusing what would misbehave and nothing sound", () => {
         });
     }
 });
+
+describe("any input comes back as a result", () => {
+    const tooDeep = (line) => [{
+        message: "Anidamiento demasiado profundo: más de 100 niveles de paréntesis, llaves o sentencias unas dentro de otras "
+            + "(if, else, while, for)",
+        line,
+    }];
+    const elseIfChain = (links) =>
+        `int x;\nif (x == 0) x = 0;\n${repeat(links, (i) => `else if (x == ${i + 1}) x = 1;`)}`;
+    // 3,000 levels of each kind: the parser alone would take minutes over the
+    // nested 'if's and overflow the stack over the others; the scan before it
+    // refuses them at the level past the limit.
+    const deep = [
+        ["parentheses", `int x;\nx =\n${"(\n".repeat(3000)}1${")".repeat(3000)};`, 103],
+        ["nested if", `int x;\n${"if (x)\n".repeat(3000)}x = 1;`, 101],
+        ["an else-if chain", elseIfChain(3000), 101],
+        ["braces", `int x;\n${"{\n".repeat(3000)}x = 1;\n${"}\n".repeat(3000)}`, 102],
+    ];
+    for (const [name, source, line] of deep) {
+        it(`refuses 3,000 levels of ${name} at the level past the limit`, () => assert.deepEqual(errorsOf(source), tooDeep(line)));
+    }
+
+    it("compiles nesting up to the limit", () => {
+        assert.equal(compiled(`int x;\n${"if (x)\n".repeat(99)}x = 1;`).stats.asmBytes, 99 * 6 + 7);
+        assert.equal(compiled(elseIfChain(98)).success, true);
+    });
+
+    it("gives a failure the stack cannot hold as an internal error at line -1, and compiles normally after it", () => {
+        const before = hex(compiled("int x; if (x) x = 1; else x = (2);").bytecode);
+        assert.deepEqual(errorsOf(`int x;\nx = ${"!".repeat(100000)}1;`),
+            [{ message: "Error interno de compilación: Maximum call stack size exceeded", line: -1 }]);
+        assert.equal(hex(compiled("int x; if (x) x = 1; else x = (2);").bytecode), before);
+    });
+
+    // A megabyte of characters no token matches would give a million entries.
+    const leftOut = (line) => ({ message: "Hay más errores que no se muestran: se muestran los primeros 100", line });
+    it("lists the first 100 lexer errors of a megabyte of them, then says more were left out", () => {
+        const errors = errorsOf("#\n".repeat(500000));
+        assert.deepEqual(errors, [
+            ...Array.from({ length: 100 }, (_, i) => ({ message: "token recognition error at: '#'", line: i + 1 })),
+            leftOut(101),
+        ]);
+    });
+
+    it("lists the first 100 parser errors, then says more were left out", () => {
+        const errors = errorsOf(`int x;\n${"x = ;\n".repeat(1000)}`);
+        assert.equal(errors.length, 101);
+        assert.deepEqual(errors.at(-1), leftOut(102));
+    });
+});
