@@ -491,8 +491,12 @@ export class ScriptCompiler extends DeclarationVisitor {
 
     visitRETURN_VOID(ctx) {
         this.endDeclarations();
-        if (this.funcDec) this.emit(simple("RETURNF"));
-        else this.addError(M.returnOutsideFunction(), lineOf(ctx));
+        if (this.funcDec) {
+            this.emit(simple("RETURNF"));
+            this.funcDec.voidReturnLine ??= lineOf(ctx);
+        } else {
+            this.addError(M.returnOutsideFunction(), lineOf(ctx));
+        }
         return [];
     }
 
@@ -520,11 +524,7 @@ export class ScriptCompiler extends DeclarationVisitor {
         for (const local of locals) if (local) this.emit(access("ST", local));
         const body = ctx.funcBlockStatement();
         this.visit(body);
-        if (this.instructions.at(-1).byte0 !== opcode("RETURNF")) {
-            this.emit(simple("RETURNF", `RETURNF [${name}]`));
-        } else if (runsOffEnd(this.instructions, first, fn.userFuncAddress)) {
-            this.addError(refuse.functionFallsThrough(name), lineOf(body.getChild(body.getChildCount() - 2)));
-        }
+        this.closeBody(fn, first, body);
         const slots = this.symbols.localSlotCounter;
         alloc.patchConstant(slots, `ALLOC ${slots} [${name}]`);
         fn.localSlotCount = slots;
@@ -534,6 +534,20 @@ export class ScriptCompiler extends DeclarationVisitor {
         this.symbols.endFunction();
         this.funcDec = null;
         return [];
+    }
+
+    // Every way out of a function that returns a value must return one; and
+    // a body that ends in a return gets no closing one, so no path may run
+    // past it. Such a path is reported at the body's last statement.
+    closeBody(fn, first, body) {
+        const { hasReturn, voidReturnLine } = this.funcDec;
+        const closed = this.instructions.at(-1).byte0 === opcode("RETURNF");
+        const fallsThrough = runsOffEnd(this.instructions, first, fn.userFuncAddress);
+        if (fallsThrough && (closed || hasReturn)) {
+            this.addError(refuse.functionFallsThrough(fn.name), lineOf(body.getChild(body.getChildCount() - 2)));
+        }
+        if (hasReturn && voidReturnLine !== undefined) this.addError(refuse.returnWithoutValue(fn.name), voidReturnLine);
+        if (!closed) this.emit(simple("RETURNF", `RETURNF [${fn.name}]`));
     }
 
     // A function's calls of itself were emitted before it was known whether

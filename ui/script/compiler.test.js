@@ -378,6 +378,13 @@ describe("programs refused because their code would misbehave on the device", ()
     const cases = [
         ["a function that can run past its last return", "int c;\nfunction f() {\n  if (c) return 1;\n}",
             "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 3],
+        // Its closing return would return no value.
+        ["a function with a value that can leave its loop", "function f(int c) {\n  while (c) { return 1; }\n}",
+            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 2],
+        ["a function with a value that can run past its last statement", "int x;\nfunction f(int c) {\n  if (c) return 1;\n  x = 2;\n}",
+            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 4],
+        ["a return without a value in a function that returns one", "function f(int c) {\n  if (c) return;\n  return 1;\n}",
+            "La función 'f' devuelve un valor en otros return; este return también debe devolver uno", 2],
         ["delay inside an expression", "int y;\ny = delay(5) + 1;",
             "La función 'delay' no devuelve un valor; no se puede usar dentro de una expresión", 2],
         ["wait as an argument", "debug(wait(1, 10));",
@@ -429,7 +436,7 @@ describe("programs refused because their code would misbehave on the device", ()
 
     const sound = [
         ["both branches return", "function f(int c) { if (c) return 1; else return 2; }"],
-        ["a loop whose body returns", "function f(int c) { while (c) { return 1; } }"],
+        ["a loop whose body returns", "function f(int c) { while (c) { return; } }"],
         ["the last element and last bit", "int a[5]; long l[2]; a[4].15 = 1; l[1].15 = 1;"],
         ["an alias of the top bit a bit field holds", "long x; alias b as x.15;"],
         ["byte-sized slave fields", "slave(modbus_rs485_ext1, 255, 255, little_endian) { int v[255] = query(coils, 65535, r); }"],
@@ -476,6 +483,11 @@ describe("refusing what would misbehave and nothing sound", () => {
         ["a function without a return value used as a value", "int x;\nfunction t(int a){ x = a; }\nx = t(1);", [[noValue("t"), 3]]],
         ["a function with a return value used as a value", "int x; function t(int a){ return a; } x = t(1);",
             "10 00 0D 57 00 02 F2 01 00 F0 01 00 58 00 00 01 13 00 03 A0 00 00 51"],
+        ["a function that returns a value on every path",
+            "int x; function f(int c) { if (c) return 1; x = 2; return 0; } x = f(1);",
+            "10 00 1D 57 00 02 F2 01 00 F0 01 00 12 00 13 00 00 01 58 00 00 02 A0 00 00 00 00 00 58 00 00 01 13 00 03 A0 00 00 51"],
+        ["a function that returns no value on every path", "function f(int c) { if (c) return; delay(1); } f(0);",
+            "10 00 19 57 00 02 F2 01 00 F0 01 00 12 00 10 58 55 00 00 01 52 00 14 53 58 00 00 00 13 00 03 51"],
         ["a function's own call used as a value of a function without one", "int x; function g(int n){\nx = g(n); }",
             [[noValue("g"), 2]]],
 

@@ -5,6 +5,8 @@ import { compilerMessages as M } from "./messages.js";
 
 export const functionFallsThrough = (name) =>
     `La función '${name}' puede llegar al final sin pasar por un return; agregá un return al final`;
+export const returnWithoutValue = (name) =>
+    `La función '${name}' devuelve un valor en otros return; este return también debe devolver uno`;
 export const noValueInExpression = (name) =>
     `La función '${name}' no devuelve un valor; no se puede usar dentro de una expresión`;
 export const incrementAsValue = (name) =>
