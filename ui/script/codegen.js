@@ -143,7 +143,8 @@ export class ScriptCompiler extends DeclarationVisitor {
     }
 
     // The element index of v[i] or v[r, c]; a literal i may reach as far as
-    // the array an alias stands for.
+    // the array an alias stands for. A one-bit alias has no elements to index,
+    // and an array stored as one row whatever was written has no rows.
     elementIndex(ctx, variable, twoDimensional) {
         const line = lineOf(ctx);
         const error = (variable.bit !== -1 && refuse.bitOfBitAlias(variable.name))

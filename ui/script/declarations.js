@@ -5,9 +5,9 @@ import { DeviceConstants as K } from "../src/constants.js";
 import { access, literalValue } from "./instructions.js";
 import { compilerMessages as M } from "./messages.js";
 import { buildQuery, parseSlave } from "./slaves.js";
+import { arraySizeZero, flattenedTwoIndex } from "./soundness.js";
 import { SymbolTable } from "./symbols.js";
 import { tamvikCParser as P, tamvikCVisitor } from "./syntax.js";
-import { arraySizeZero, flattenedTwoIndex } from "./soundness.js";
 import { LiteralType, ScriptConstant, ScriptVariable, classifyLiteral } from "./vocabulary.js";
 
 export const lineOf = (ctx) => ctx.start.line;

@@ -16,7 +16,7 @@ const REPORTED_AT_PREVIOUS_TOKEN = /^(missing|mismatched input)/;
 
 // Past this many entries the rest of the input is not read: a megabyte of
 // characters no token matches would otherwise give a million entries.
-export const MAX_SYNTAX_ERRORS = 100;
+const MAX_SYNTAX_ERRORS = 100;
 
 // Thrown by the collector to stop the lexer and the parser.
 class ErrorsLeftOut extends Error {
