@@ -81,7 +81,8 @@ export function firstTooDeep(source, limit = MAX_NESTING) {
         } else if (text === "}") {
             closeBracket();
             endStatement(following?.text);
-        } else if (text === ";" && open.at(-1) !== "(" && open.at(-1) !== "[") {
+        } else if (text === ";" && following?.text !== ";" && open.at(-1) !== "(" && open.at(-1) !== "[") {
+            // A statement may end in several ';': the last one ends it.
             endStatement(following?.text);
         } else if (text === "else" && open.at(-1) === "if") {
             open[open.length - 1] = "if-else";

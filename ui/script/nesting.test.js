@@ -19,6 +19,7 @@ test("counts brackets and the statements of if, else, while and for, not what fo
         ["if (a) if (b) x = 1; else y = 2; else z = 3; ".repeat(300), 3],
         ["if (a) x = 1; else if (b) x = 2; else if (c) x = 3; else x = 4; ".repeat(300), 4],
         ["if (a) { x = 1; } else if (b) { x = 2; } else { x = 3; }", 3],
+        ["if (a) x = 1;; else if (b) x = 2;;; else x = 3;; ".repeat(300), 3],
         ["function f(int a) { if (a) return 1; else return 2; } ".repeat(100), 3],
         ["while (x) { /* { { { */ x = 1; // ((((\n }", 2],
         ["x = (1 /* open", 1],
