@@ -81,15 +81,15 @@ export class ScriptCompiler extends DeclarationVisitor {
     }
 
     // An index reduced modulo the dimension n, unless it is written as a
-    // plain number, which must then lie inside the dimension.
-    index(ctx, n, line) {
+    // plain number, which must then lie below bound.
+    index(ctx, n, line, bound = n) {
         const saved = this.compilingLogReport;
         this.compilingLogReport = false;
         const code = this.visit(ctx);
         this.compilingLogReport = saved;
         const text = ctx.getText();
         if (!DIGITS.test(text)) return [...code, ...loadConstant(n), simple("MOD")];
-        if (Number(text) >= n) this.addError(M.wrongArrayIndex(), line);
+        if (Number(text) >= bound) this.addError(M.wrongArrayIndex(), line);
         return code;
     }
 
@@ -142,11 +142,20 @@ export class ScriptCompiler extends DeclarationVisitor {
         return [access("LD", variable)];
     }
 
-    // The element index of v[i] or v[r, c].
+    // The element index of v[i] or v[r, c]; a literal i may reach as far as
+    // the array an alias stands for. A one-bit alias has no elements to index,
+    // and an array stored as one row whatever was written has no rows.
     elementIndex(ctx, variable, twoDimensional) {
+        const line = lineOf(ctx);
+        const error = (variable.bit !== -1 && refuse.bitOfBitAlias(variable.name))
+            || (twoDimensional && variable.flattenedColumns && refuse.flattenedTwoIndex(variable.name, variable.flattenedColumns));
+        if (error) {
+            this.addError(error, line);
+            return [];
+        }
         return twoDimensional
-            ? this.element(variable, ctx.expression1(), ctx.expression2(), lineOf(ctx))
-            : this.index(ctx.expression1(), variable.length, lineOf(ctx));
+            ? this.element(variable, ctx.expression1(), ctx.expression2(), line)
+            : this.index(ctx.expression1(), variable.length, line, variable.reach);
     }
 
     loadElement(ctx, twoDimensional) {
@@ -159,9 +168,18 @@ export class ScriptCompiler extends DeclarationVisitor {
     }
 
     visitVALUE_EXPRESSION_VARBIT(ctx) {
+        const line = lineOf(ctx);
         const variable = this.variableNamed(ctx);
-        const bit = variable && this.numberToken(bitToken(ctx), lineOf(ctx));
+        const bit = variable && this.numberToken(bitToken(ctx), line);
         if (bit === null || !variable) return [];
+        if (variable.bit !== -1) {
+            this.addError(refuse.bitOfBitAlias(variable.name), line);
+            return [];
+        }
+        if (bit >= variable.sizeInBits) {
+            this.addError(M.wrongBit({ bit }), line);
+            return [];
+        }
         return [bitAccess("LDBIT", variable, variable.address + Math.floor(bit / 16), bit % 16)];
     }
 
@@ -187,11 +205,21 @@ export class ScriptCompiler extends DeclarationVisitor {
         const call = ctx.function_();
         const name = call.VARID().getText();
         const fn = this.symbols.getFunction(name);
-        if (fn && !fn.isUserDefined && YIELDING.has(name)) {
+        const leaves = fn && this.leavesValue(fn);
+        if (leaves === false) {
             this.addError(refuse.noValueInExpression(name), lineOf(ctx));
             return [];
         }
-        return this.visit(call);
+        const code = this.visit(call);
+        if (leaves === null && code.length > 0) this.funcDec.ownCalls.push({ asValue: true, line: lineOf(ctx) });
+        return code;
+    }
+
+    // Whether a call of fn leaves a value; null for a call of the function
+    // being declared, which is only known once its body ends.
+    leavesValue(fn) {
+        if (!fn.isUserDefined) return !YIELDING.has(fn.name);
+        return fn === this.funcDec?.fn ? null : fn.userFuncHasReturn;
     }
 
     visitVALUE_EXPRESSION_INCREMENT(ctx) {
@@ -260,8 +288,10 @@ export class ScriptCompiler extends DeclarationVisitor {
         const code = this.visit(call);
         const fn = this.symbols.getFunction(call.VARID().getText());
         this.emitAll(code);
-        const leavesValue = fn && (fn.isUserDefined ? fn.userFuncHasReturn : !YIELDING.has(fn.name));
-        if (code.length > 0 && leavesValue) this.emit(simple("POP"));
+        if (code.length === 0) return [];
+        const leaves = this.leavesValue(fn);
+        if (leaves) this.emit(simple("POP"));
+        if (leaves === null) this.funcDec.ownCalls.push({ asValue: false, line: lineOf(ctx) });
         return [];
     }
 
@@ -462,8 +492,12 @@ export class ScriptCompiler extends DeclarationVisitor {
 
     visitRETURN_VOID(ctx) {
         this.endDeclarations();
-        if (this.funcDec) this.emit(simple("RETURNF"));
-        else this.addError(M.returnOutsideFunction(), lineOf(ctx));
+        if (this.funcDec) {
+            this.emit(simple("RETURNF"));
+            this.funcDec.voidReturnLine ??= lineOf(ctx);
+        } else {
+            this.addError(M.returnOutsideFunction(), lineOf(ctx));
+        }
         return [];
     }
 
@@ -478,7 +512,7 @@ export class ScriptCompiler extends DeclarationVisitor {
         const fn = new ScriptFunction({ name, isUserDefined: true });
         this.symbols.functions.push(fn);
         this.symbols.startFunction();
-        this.funcDec = { fn, hasReturn: false };
+        this.funcDec = { fn, hasReturn: false, ownCalls: [] };
         const jump = this.emit(simple("JMP", `JMP [func_end ${name}]`));
         fn.userFuncAddress = this.asmLength;
         const params = [];
@@ -491,19 +525,40 @@ export class ScriptCompiler extends DeclarationVisitor {
         for (const local of locals) if (local) this.emit(access("ST", local));
         const body = ctx.funcBlockStatement();
         this.visit(body);
-        if (this.instructions.at(-1).byte0 !== opcode("RETURNF")) {
-            this.emit(simple("RETURNF", `RETURNF [${name}]`));
-        } else if (runsOffEnd(this.instructions, first, fn.userFuncAddress)) {
-            this.addError(refuse.functionFallsThrough(name), lineOf(body.getChild(body.getChildCount() - 2)));
-        }
+        this.closeBody(fn, first, body);
         const slots = this.symbols.localSlotCounter;
         alloc.patchConstant(slots, `ALLOC ${slots} [${name}]`);
         fn.localSlotCount = slots;
         fn.userFuncHasReturn = this.funcDec.hasReturn;
+        this.checkOwnCalls(fn, this.funcDec.ownCalls);
         jump.patchJump(this.asmLength, `JMP [func_end ${name}] ${this.asmLength}`);
         this.symbols.endFunction();
         this.funcDec = null;
         return [];
+    }
+
+    // Every way out of a function that returns a value must return one; and
+    // a body that ends in a return gets no closing one, so no path may run
+    // past it. Such a path is reported at the body's last statement.
+    closeBody(fn, first, body) {
+        const { hasReturn, voidReturnLine } = this.funcDec;
+        const closed = this.instructions.at(-1).byte0 === opcode("RETURNF");
+        const fallsThrough = runsOffEnd(this.instructions, first, fn.userFuncAddress);
+        if (fallsThrough && (closed || hasReturn)) {
+            this.addError(refuse.functionFallsThrough(fn.name), lineOf(body.getChild(body.getChildCount() - 2)));
+        }
+        if (hasReturn && voidReturnLine !== undefined) this.addError(refuse.returnWithoutValue(fn.name), voidReturnLine);
+        if (!closed) this.emit(simple("RETURNF", `RETURNF [${fn.name}]`));
+    }
+
+    // A function's calls of itself were emitted before it was known whether
+    // it returns a value: one used as a value needs one, and one used as a
+    // statement got no POP, so it must not leave one.
+    checkOwnCalls(fn, calls) {
+        for (const { asValue, line } of calls) {
+            if (asValue && !fn.userFuncHasReturn) this.addError(refuse.noValueInExpression(fn.name), line);
+            if (!asValue && fn.userFuncHasReturn) this.addError(refuse.unusedResult(fn.name), line);
+        }
     }
 
     visitTASK_STATEMENT(ctx) {
@@ -543,13 +598,15 @@ export class ScriptCompiler extends DeclarationVisitor {
         };
         const deepestOf = (callees) => Math.max(0, ...[...callees].map((name) => depth(name, new Set())));
         let pool = deepestOf(this.mainCallees);
-        let fits = true;
+        let fits = pool <= K.MAX_LOCAL_VARIABLES;
         this.tasks.forEach((task, number) => {
-            fits &&= pool <= 0xff;
+            const used = deepestOf(task.callees);
+            // A task that calls no function touches no slot, wherever its pool starts.
+            if (used > 0) fits &&= pool + used <= K.MAX_LOCAL_VARIABLES;
             task.header.patchTaskHeader(task.end, pool, `TASK ${number} [end=${task.end}] [pool=${pool}]`);
-            pool += deepestOf(task.callees);
+            pool += used;
         });
-        return fits && pool <= K.MAX_LOCAL_VARIABLES ? null : refuse.localMemory();
+        return fits ? null : refuse.localMemory();
     }
 }
 

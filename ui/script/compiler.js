@@ -6,9 +6,11 @@ import { simple } from "./instructions.js";
 import { listingLines } from "./listing.js";
 import { compilerMessages as M } from "./messages.js";
 import { checkNamedKeys } from "./namedKeys.js";
+import { MAX_NESTING, firstTooDeep } from "./nesting.js";
 import { parseScript } from "./syntax.js";
 
 const percentOf = (used, capacity) => Math.round((used * 100) / capacity);
+const internalError = (failure) => M.internalError({ error: failure?.message ?? String(failure) });
 
 function failResult(errors, warnings) {
     return {
@@ -66,7 +68,7 @@ function compileTree(tree) {
     try {
         compiler.visit(tree);
     } catch (failure) {
-        compiler.addError(M.internalError({ error: failure?.message ?? String(failure) }), -1);
+        compiler.addError(internalError(failure), -1);
     }
     const { minFirmwareVersion, warnings } = checkNamedKeys(compiler.symbols.namedVars, compiler.symbols.namedVarLines);
     compiler.warnings.push(...warnings);
@@ -81,8 +83,19 @@ function compileTree(tree) {
     return successResult(compiler, minFirmwareVersion);
 }
 
-export function compile(source) {
-    const { tree, errors } = parseScript(String(source ?? ""));
+function compileSource(source) {
+    const tooDeep = firstTooDeep(source);
+    if (tooDeep !== null) return failResult([{ message: M.nestedTooDeep({ max: MAX_NESTING }), line: tooDeep }], []);
+    const { tree, errors } = parseScript(source);
     if (errors.length > 0) return failResult(errors, []);
     return compileTree(tree);
+}
+
+// Whatever the source holds, the caller gets a result, never an exception.
+export function compile(source) {
+    try {
+        return compileSource(String(source ?? ""));
+    } catch (failure) {
+        return failResult([{ message: internalError(failure), line: -1 }], []);
+    }
 }

@@ -132,7 +132,7 @@ describe("listing and statistics", () => {
 
     // Walking every path of such a chain takes seconds from about 35 functions on.
     it("works out the pool of a long chain of functions that each call two others at once", () => {
-        const functions = ["function f0() { f0(); return 1; }", "function f1() { f0(); return 1; }"];
+        const functions = ["int r;", "function f0() { r = f0(); return 1; }", "function f1() { f0(); return 1; }"];
         for (let i = 2; i < 38; i++) functions.push(`function f${i}() { f${i - 1}(); f${i - 2}(); return 1; }`);
         const started = performance.now();
         const { listing } = compiled(`${functions.join("\n")}\nf37();\ntask { }`);
@@ -378,6 +378,13 @@ describe("programs refused because their code would misbehave on the device", ()
     const cases = [
         ["a function that can run past its last return", "int c;\nfunction f() {\n  if (c) return 1;\n}",
             "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 3],
+        // Its closing return would return no value.
+        ["a function with a value that can leave its loop", "function f(int c) {\n  while (c) { return 1; }\n}",
+            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 2],
+        ["a function with a value that can run past its last statement", "int x;\nfunction f(int c) {\n  if (c) return 1;\n  x = 2;\n}",
+            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 4],
+        ["a return without a value in a function that returns one", "function f(int c) {\n  if (c) return;\n  return 1;\n}",
+            "La función 'f' devuelve un valor en otros return; este return también debe devolver uno", 2],
         ["delay inside an expression", "int y;\ny = delay(5) + 1;",
             "La función 'delay' no devuelve un valor; no se puede usar dentro de una expresión", 2],
         ["wait as an argument", "debug(wait(1, 10));",
@@ -429,7 +436,7 @@ describe("programs refused because their code would misbehave on the device", ()
 
     const sound = [
         ["both branches return", "function f(int c) { if (c) return 1; else return 2; }"],
-        ["a loop whose body returns", "function f(int c) { while (c) { return 1; } }"],
+        ["a loop whose body returns", "function f(int c) { while (c) { return; } }"],
         ["the last element and last bit", "int a[5]; long l[2]; a[4].15 = 1; l[1].15 = 1;"],
         ["an alias of the top bit a bit field holds", "long x; alias b as x.15;"],
         ["byte-sized slave fields", "slave(modbus_rs485_ext1, 255, 255, little_endian) { int v[255] = query(coils, 65535, r); }"],
@@ -440,4 +447,150 @@ describe("programs refused because their code would misbehave on the device", ()
     for (const [name, source] of sound) {
         it(`still compiles ${name}`, () => compiled(source));
     }
+});
+
+// Each refused program next to the sound one closest to it, which keeps its
+// exact bytes: [name, source, bytes or [[message, line], ...]].
+describe("refusing what would misbehave and nothing sound", () => {
+    const twoIndexOfOneRow = (name, columns) => `'${name}' se declaró con valores iniciales o como query y se guarda `
+        + `como una sola fila; accedé a sus elementos con un índice: ${name}[fila * ${columns} + columna]`;
+    const bitOfBitAlias = "'f' es un alias de un bit; usalo sin índice ni bit, o tomá el bit en la variable original";
+    const noValue = (name) => `La función '${name}' no devuelve un valor; no se puede usar dentro de una expresión`;
+    const modbusQuery2D = "slave(modbus_rs485_ext1, 1, 10, little_endian) { int q[2,3] = query(holding_registers, 0, r); }";
+    const cases = [
+        // A literal index through an alias of a whole array reaches that array.
+        ["literal store through an alias of an array", "int x; int v[4]; alias t as v; t[2] = 5;", "00 00 05 00 00 02 B0 01 00 51"],
+        ["literal read through an alias of an array", "int x; int v[4]; alias t as v; x = t[3];", "00 00 03 90 01 00 A0 00 00 51"],
+        ["literal read through an alias of a system array", "int x; alias entradas as ain; x = entradas[3];",
+            "00 00 03 98 00 00 A0 00 00 51"],
+        ["a variable index through an alias keeps its reduction", "int x; int i; int v[4]; alias t as v; x = t[i];",
+            "80 01 00 00 00 01 39 90 02 00 A0 00 00 51"],
+        ["literal index past the aliased array", "int v[4]; alias t as v;\nt[4] = 5;", [["Índice de array fuera de rango", 2]]],
+        ["literal index from an alias of an element to the array's end", "int x; int v[4]; alias e as v[1]; x = e[2];",
+            "00 00 02 90 02 00 A0 00 00 51"],
+        ["literal index from an alias of an element past the array's end", "int x; int v[4]; alias e as v[1];\nx = e[3];",
+            [["Índice de array fuera de rango", 2]]],
+
+        // Only the pools of tasks that call functions must fit.
+        ["a task that calls nothing after the main program's calls filled the pool",
+            "int x; function f(int a){int b[254]; return a;} x = f(1); task { x = 2; }",
+            "10 00 0D 57 01 00 F2 01 00 F0 01 00 58 00 00 01 13 00 03 A0 00 00 54 00 00 22 00 00 00 02 A0 00 00 56 51"],
+        ["a task that calls a function after the pool is full",
+            "int x; function f(int a){int b[254]; return a;} x = f(1); task { x = f(2); }",
+            [["Memoria de variables locales insuficiente", -1]]],
+
+        // The value of a call used in an expression must be there.
+        ["a function without a return value used as a value", "int x;\nfunction t(int a){ x = a; }\nx = t(1);", [[noValue("t"), 3]]],
+        ["a function with a return value used as a value", "int x; function t(int a){ return a; } x = t(1);",
+            "10 00 0D 57 00 02 F2 01 00 F0 01 00 58 00 00 01 13 00 03 A0 00 00 51"],
+        ["a function that returns a value on every path",
+            "int x; function f(int c) { if (c) return 1; x = 2; return 0; } x = f(1);",
+            "10 00 1D 57 00 02 F2 01 00 F0 01 00 12 00 13 00 00 01 58 00 00 02 A0 00 00 00 00 00 58 00 00 01 13 00 03 A0 00 00 51"],
+        ["a function that returns no value on every path", "function f(int c) { if (c) return; delay(1); } f(0);",
+            "10 00 19 57 00 02 F2 01 00 F0 01 00 12 00 10 58 55 00 00 01 52 00 14 53 58 00 00 00 13 00 03 51"],
+        ["a function's own call used as a value of a function without one", "int x; function g(int n){\nx = g(n); }",
+            [[noValue("g"), 2]]],
+
+        // A function's own call as a statement got no POP: it must leave nothing.
+        ["a recursive call as a statement of a function that returns a value",
+            "function f(int n){\n if (n > 0) f(n - 1);\n return n; }",
+            [["La llamada a 'f' deja en la pila el valor que devuelve; asigná el resultado a una variable "
+                + "(por ejemplo, x = f(...);)", 2]]],
+        ["a recursive call whose result is assigned", "int r; function f(int n){ if (n > 0) r = f(n - 1); return n; }",
+            "10 00 24 57 00 02 F2 01 00 F0 01 00 00 00 00 40 12 00 20 F0 01 00 00 00 01 36 13 00 03 A0 00 00 F0 01 00 58 51"],
+        ["a recursive call as a statement of a function without a return value",
+            "int x; function g(int n){ if (n > 0) g(n - 1); x = n; }",
+            "10 00 24 57 00 02 F2 01 00 F0 01 00 00 00 00 40 12 00 1D F0 01 00 00 00 01 36 13 00 03 F0 01 00 A0 00 00 58 51"],
+
+        // Initialised and query arrays are one row whatever dimensions were written.
+        ["two indices of an initialised two-dimensional array", "int i; int m[2,2] = {1,2,3,4};\nm[i,1] = 5;",
+            [[twoIndexOfOneRow("m", 2), 2]]],
+        ["two literal indices of an initialised two-dimensional array", "int m[2,2] = {1,2,3,4};\nm[1,1] = 5;",
+            [[twoIndexOfOneRow("m", 2), 2]]],
+        ["an alias with two indices of an initialised two-dimensional array", "int m[2,2] = {1,2,3,4};\nalias a as m[1,1];",
+            [[twoIndexOfOneRow("m", 2), 2]]],
+        ["two indices of a local initialised two-dimensional array",
+            "function f(int i) {\n  int m[2,2] = {1,2,3,4};\n  return m[i,1]; }", [[twoIndexOfOneRow("m", 2), 3]]],
+        ["two indices of a two-dimensional query", `int x; int i;\n${modbusQuery2D}\nx = q[i, 0];`, [[twoIndexOfOneRow("q", 3), 3]]],
+        ["one index of an initialised two-dimensional array", "int m[2,2] = {1,2,3,4}; m[3] = 5;",
+            "00 00 01 C0 00 00 00 00 02 C0 01 00 00 00 03 C0 02 00 00 00 04 C0 03 00 00 00 05 00 00 03 B0 00 00 51"],
+        ["an alias with one index of an initialised two-dimensional array", "int m[2,2] = {1,2,3,4}; alias a as m[3]; a = 5;",
+            "00 00 01 C0 00 00 00 00 02 C0 01 00 00 00 03 C0 02 00 00 00 04 C0 03 00 00 00 05 A0 03 00 51"],
+        ["one index of a two-dimensional query", `int x; int i; ${modbusQuery2D} x = q[i];`, "80 01 00 00 00 06 39 90 02 04 A0 00 00 51"],
+        ["two literal indices of a two-dimensional array", "int m[2,2]; m[1,1] = 5;",
+            "00 00 05 00 00 01 00 00 01 00 00 02 37 35 B0 00 00 51"],
+        ["two indices of a two-dimensional array", "int i; int m[2,2]; m[i,1] = 5;",
+            "00 00 05 00 00 01 80 00 00 00 00 02 39 00 00 02 37 35 B0 01 00 51"],
+
+        // An index into no elements would be reduced modulo 0.
+        ["an array of no elements", "int i;\nint v[0];", [["El tamaño del array debe ser mayor a 0", 2]]],
+        ["a two-dimensional array of no elements", "int m[2, 0];", [["El tamaño del array debe ser mayor a 0", 1]]],
+        ["a local array of no elements", "function f() {\n  int v[0]; }", [["El tamaño del array debe ser mayor a 0", 2]]],
+        ["an array of one element", "int i; int v[1]; i = v[i];", "80 00 00 00 00 01 39 90 01 00 A0 00 00 51"],
+
+        // Bit reads are checked as bit writes are.
+        ["a bit read past an int", "int x; int z;\nz = x.17;", [["Bit '17' fuera de rango", 2]]],
+        ["another bit of a one-bit alias", "int x; int z; alias f as x.2;\nz = f.3;", [[bitOfBitAlias, 2]]],
+        ["bit 0 of a one-bit alias", "int x; int z; alias f as x.2;\nz = f.0;", [[bitOfBitAlias, 2]]],
+        ["an element of a one-bit alias", "int x; int z; alias f as x.2;\nz = f[0];", [[bitOfBitAlias, 2]]],
+        ["the top bit of an int", "int x; int z; z = x.15;", "20 00 F0 00 A0 01 00 51"],
+        ["bit 17 of a long, in its second register", "long l; int z; z = l.17;", "20 20 10 01 A0 02 00 51"],
+        ["a one-bit alias read whole", "int x; int z; alias f as x.2; z = f;", "20 00 20 00 A0 01 00 51"],
+    ];
+    for (const [name, source, expected] of cases) {
+        it(name, () => {
+            if (typeof expected === "string") assert.equal(hex(compiled(source).bytecode), compact(expected));
+            else assert.deepEqual(errorsOf(source).map(({ message, line }) => [message, line]), expected);
+        });
+    }
+});
+
+describe("any input comes back as a result", () => {
+    const tooDeep = (line) => [{
+        message: "Anidamiento demasiado profundo: más de 100 niveles de paréntesis, llaves o sentencias unas dentro de otras "
+            + "(if, else, while, for)",
+        line,
+    }];
+    const elseIfChain = (links) =>
+        `int x;\nif (x == 0) x = 0;\n${repeat(links, (i) => `else if (x == ${i + 1}) x = 1;`)}`;
+    // 3,000 levels of each kind: the parser alone would take minutes over the
+    // nested 'if's and overflow the stack over the others; the scan before it
+    // refuses them at the level past the limit.
+    const deep = [
+        ["parentheses", `int x;\nx =\n${"(\n".repeat(3000)}1${")".repeat(3000)};`, 103],
+        ["nested if", `int x;\n${"if (x)\n".repeat(3000)}x = 1;`, 101],
+        ["an else-if chain", elseIfChain(3000), 101],
+        ["braces", `int x;\n${"{\n".repeat(3000)}x = 1;\n${"}\n".repeat(3000)}`, 102],
+    ];
+    for (const [name, source, line] of deep) {
+        it(`refuses 3,000 levels of ${name} at the level past the limit`, () => assert.deepEqual(errorsOf(source), tooDeep(line)));
+    }
+
+    it("compiles nesting up to the limit", () => {
+        assert.equal(compiled(`int x;\n${"if (x)\n".repeat(99)}x = 1;`).stats.asmBytes, 99 * 6 + 7);
+        assert.equal(compiled(elseIfChain(98)).success, true);
+    });
+
+    it("gives a failure the stack cannot hold as an internal error at line -1, and compiles normally after it", () => {
+        const before = hex(compiled("int x; if (x) x = 1; else x = (2);").bytecode);
+        assert.deepEqual(errorsOf(`int x;\nx = ${"!".repeat(100000)}1;`),
+            [{ message: "Error interno de compilación: Maximum call stack size exceeded", line: -1 }]);
+        assert.equal(hex(compiled("int x; if (x) x = 1; else x = (2);").bytecode), before);
+    });
+
+    // A megabyte of characters no token matches would give a million entries.
+    const leftOut = (line) => ({ message: "Hay más errores que no se muestran: se muestran los primeros 100", line });
+    it("lists the first 100 lexer errors of a megabyte of them, then says more were left out", () => {
+        const errors = errorsOf("#\n".repeat(500000));
+        assert.deepEqual(errors, [
+            ...Array.from({ length: 100 }, (_, i) => ({ message: "token recognition error at: '#'", line: i + 1 })),
+            leftOut(101),
+        ]);
+    });
+
+    it("lists the first 100 parser errors, then says more were left out", () => {
+        const errors = errorsOf(`int x;\n${"x = ;\n".repeat(1000)}`);
+        assert.equal(errors.length, 101);
+        assert.deepEqual(errors.at(-1), leftOut(102));
+    });
 });

@@ -5,6 +5,7 @@ import { DeviceConstants as K } from "../src/constants.js";
 import { access, literalValue } from "./instructions.js";
 import { compilerMessages as M } from "./messages.js";
 import { buildQuery, parseSlave } from "./slaves.js";
+import { arraySizeZero, flattenedTwoIndex } from "./soundness.js";
 import { SymbolTable } from "./symbols.js";
 import { tamvikCParser as P, tamvikCVisitor } from "./syntax.js";
 import { LiteralType, ScriptConstant, ScriptVariable, classifyLiteral } from "./vocabulary.js";
@@ -150,6 +151,11 @@ export class DeclarationVisitor extends tamvikCVisitor {
         }
         this.readArray(ctx.array(), line);
         const { arrayRows: rows, arrayColumns: columns, symbols } = this;
+        // An index into no elements would be reduced modulo 0.
+        if (rows * columns === 0) {
+            this.addError(arraySizeZero(), line);
+            return [];
+        }
         let outcome;
         if (symbols.inFuncDec) {
             outcome = rows === 1 ? symbols.addLocalVariable(name, varType, columns)
@@ -167,6 +173,12 @@ export class DeclarationVisitor extends tamvikCVisitor {
             ? this.symbols.addLocalVariable(name, varType, length)
             : this.symbols.addVariable(name, varType, length, line);
         return this.declared(outcome, line);
+    }
+
+    // Initialised and query arrays are stored as one row whatever was written;
+    // two-index access to them could not reach the element meant.
+    markFlattened(variable) {
+        if (variable && this.arrayRows > 1) variable.flattenedColumns = this.arrayColumns;
     }
 
     // Globals keep the value they had when the program is loaded again.
@@ -224,6 +236,7 @@ export class DeclarationVisitor extends tamvikCVisitor {
         }
         const variable = this.declareInitialised(ctx.VARID().getText(), varType, items.length, line);
         if (!variable) return [];
+        this.markFlattened(variable);
         items.forEach((item, i) => this.emitAll([
             ...this.compileLiteral(item, line),
             this.initialStore(variable, variable.address + i * variable.sizeInRegisters),
@@ -253,6 +266,10 @@ export class DeclarationVisitor extends tamvikCVisitor {
             // One index into a two-dimensional array would not name the element meant.
             if (target.rows > 1 && dimensionTokens(ctx.array()).length === 1) {
                 this.addError(M.varIs2DArray({ name: targetName }), line);
+                return [];
+            }
+            if (target.flattenedColumns && dimensionTokens(ctx.array()).length === 2) {
+                this.addError(flattenedTwoIndex(targetName, target.flattenedColumns), line);
                 return [];
             }
             this.readArray(ctx.array(), line);
@@ -307,25 +324,29 @@ export class DeclarationVisitor extends tamvikCVisitor {
                 return [];
             }
         }
-        this.compileQuery(ctx.VARID().getText(), varType, length, ctx.paramList().getText().split(","), line);
+        const variable = this.compileQuery(ctx.VARID().getText(), varType, length, ctx.paramList().getText().split(","), line);
+        if (isArray) this.markFlattened(variable);
         return [];
     }
 
+    // The query's variable, declared even when its record is refused; null
+    // when the variable itself is refused.
     compileQuery(name, varType, length, items, line) {
         const variable = this.declared(this.symbols.addVariable(name, varType, length, line), line);
-        if (!variable) return;
+        if (!variable) return null;
         if (this.queries.length >= K.MAX_QUERIES) {
             this.addError(M.tooManyQueries({ max: K.MAX_QUERIES }), line);
-            return;
+            return variable;
         }
         const registers = length * variable.sizeInRegisters;
         const { record, access: accessBits, error } = buildQuery(
             this.slaveIface, items, variable, this.slaves.length - 1, registers);
         if (error) {
             this.addError(error, line);
-            return;
+            return variable;
         }
         variable.varType |= accessBits;
         this.queries.push(record);
+        return variable;
     }
 }

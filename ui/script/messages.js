@@ -52,6 +52,9 @@ const texts = {
     namedKeyCollision: "{first} y {second} generan el mismo nombre '{key}' en el equipo. Con ese nombre se identifican en telemetría y atributos (y, si son static, se guardan en flash), así que una puede pisar o leer el valor de la otra. Conviene renombrar una de las dos.",
     // The instance cap of a builtin; the device side knows no key for it.
     tooManyCalls: "Función '{name}': demasiadas llamadas (máximo {max})",
+    // Limits of the compiler itself on what it reads.
+    nestedTooDeep: "Anidamiento demasiado profundo: más de {max} niveles de paréntesis, llaves o sentencias unas dentro de otras (if, else, while, for)",
+    moreErrorsLeftOut: "Hay más errores que no se muestran: se muestran los primeros {shown}",
 };
 
 function fill(text, values) {

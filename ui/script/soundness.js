@@ -5,6 +5,8 @@ import { compilerMessages as M } from "./messages.js";
 
 export const functionFallsThrough = (name) =>
     `La función '${name}' puede llegar al final sin pasar por un return; agregá un return al final`;
+export const returnWithoutValue = (name) =>
+    `La función '${name}' devuelve un valor en otros return; este return también debe devolver uno`;
 export const noValueInExpression = (name) =>
     `La función '${name}' no devuelve un valor; no se puede usar dentro de una expresión`;
 export const incrementAsValue = (name) =>
@@ -23,3 +25,12 @@ export const aliasOfLocal = (name) =>
     `'${name}' es una variable local: un alias suyo apuntaría a la memoria de las variables globales`;
 export const aliasOfBitAlias = (name) =>
     `'${name}' es un alias de un bit; declará el alias sobre la variable original`;
+export const arraySizeZero = () => "El tamaño del array debe ser mayor a 0";
+export const bitOfBitAlias = (name) =>
+    `'${name}' es un alias de un bit; usalo sin índice ni bit, o tomá el bit en la variable original`;
+export const flattenedTwoIndex = (name, columns) =>
+    `'${name}' se declaró con valores iniciales o como query y se guarda como una sola fila; `
+    + `accedé a sus elementos con un índice: ${name}[fila * ${columns} + columna]`;
+export const unusedResult = (name) =>
+    `La llamada a '${name}' deja en la pila el valor que devuelve; asigná el resultado a una variable `
+    + `(por ejemplo, x = ${name}(...);)`;

@@ -167,6 +167,7 @@ export class SymbolTable {
             bit,
             inputRegister: target.inputRegister,
             isAlias: true,
+            reach: bit === -1 ? target.reach - Math.max(index, 0) : 1,
         });
         this.generalVariables.push(variable);
         return { variable };

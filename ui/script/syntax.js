@@ -3,6 +3,7 @@
 import { CharStreams, CommonTokenStream, ErrorListener, NoViableAltException } from "antlr4";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCParser from "./generated/tamvikCParser.js";
+import { compilerMessages as M } from "./messages.js";
 
 export { default as tamvikCVisitor } from "./generated/tamvikCVisitor.js";
 export { tamvikCParser };
@@ -13,6 +14,18 @@ const MARKED_SPAN_LIMIT = 30;
 
 const REPORTED_AT_PREVIOUS_TOKEN = /^(missing|mismatched input)/;
 
+// Past this many entries the rest of the input is not read: a megabyte of
+// characters no token matches would otherwise give a million entries.
+const MAX_SYNTAX_ERRORS = 100;
+
+// Thrown by the collector to stop the lexer and the parser.
+class ErrorsLeftOut extends Error {
+    constructor(line) {
+        super("more syntax errors");
+        this.line = line;
+    }
+}
+
 class SyntaxErrorCollector extends ErrorListener {
     constructor(tokens) {
         super();
@@ -22,7 +35,10 @@ class SyntaxErrorCollector extends ErrorListener {
 
     syntaxError(recognizer, offendingSymbol, line, column, msg, e) {
         const message = msg || "Syntax error";
-        const add = (at) => this.errors.push({ message, line: at });
+        const add = (at) => {
+            if (this.errors.length >= MAX_SYNTAX_ERRORS) throw new ErrorsLeftOut(at);
+            this.errors.push({ message, line: at });
+        };
 
         // A statement missing its ';' at the end of a line is reported on its
         // own line, not on the line of the next token.
@@ -51,6 +67,11 @@ export function parseScript(source) {
         recognizer.removeErrorListeners();
         recognizer.addErrorListener(collector);
     }
-    const tree = parser.program();
-    return { tree, errors: collector.errors };
+    try {
+        return { tree: parser.program(), errors: collector.errors };
+    } catch (failure) {
+        if (!(failure instanceof ErrorsLeftOut)) throw failure;
+        const note = { message: M.moreErrorsLeftOut({ shown: MAX_SYNTAX_ERRORS }), line: failure.line };
+        return { tree: null, errors: [...collector.errors, note] };
+    }
 }

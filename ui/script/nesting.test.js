@@ -1,0 +1,40 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { firstTooDeep } from "./nesting.js";
+
+// The deepest level of a source: the least limit it does not pass.
+function depthOf(source) {
+    let limit = 0;
+    while (firstTooDeep(source, limit) !== null) limit++;
+    return limit;
+}
+
+test("counts brackets and the statements of if, else, while and for, not what follows them", () => {
+    const cases = [
+        ["int x; int v[3] = {1, 2, 3};", 1],
+        ["if (a) { if (b) { x = 1; } } else { y = 2; }", 4],
+        ["if (a) x = 1; ".repeat(500), 2],
+        ["for (i = 0; i < 3; i++) s += i; ".repeat(300), 2],
+        ["if (a) while (b) x = 1; else y = 2; ".repeat(300), 3],
+        ["if (a) if (b) x = 1; else y = 2; else z = 3; ".repeat(300), 3],
+        ["if (a) x = 1; else if (b) x = 2; else if (c) x = 3; else x = 4; ".repeat(300), 4],
+        ["if (a) { x = 1; } else if (b) { x = 2; } else { x = 3; }", 3],
+        ["if (a) x = 1;; else if (b) x = 2;;; else x = 3;; ".repeat(300), 3],
+        ["function f(int a) { if (a) return 1; else return 2; } ".repeat(100), 3],
+        ["while (x) { /* { { { */ x = 1; // ((((\n }", 2],
+        ["x = (1 /* open", 1],
+        ["int constructor; constructor = 1; if (toString) x = 1;", 2],
+    ];
+    for (const [source, depth] of cases) assert.equal(depthOf(source), depth, source);
+});
+
+test("gives the line of the first token past the limit, counting line feeds only", () => {
+    const source = "x = 1;\n(\r\n(\r(\n// (\n/* (\n( */ (";
+    assert.deepEqual([1, 2, 3, 4].map((limit) => firstTooDeep(source, limit)), [3, 3, 6, null]);
+});
+
+test("splits numbers and words as the lexer does", () => {
+    // "1if" is 1 then 'if'; "0xFFif" is 0xFF then 'if'; "x1if" is one name.
+    assert.equal(depthOf("1if 0xFFif x1if"), 2);
+    assert.equal(depthOf("i#f (x)"), 1);
+});
