@@ -82,14 +82,14 @@ export class ScriptCompiler extends DeclarationVisitor {
 
     // An index reduced modulo the dimension n, unless it is written as a
     // plain number, which must then lie below bound.
-    index(ctx, n, line, bound = n) {
+    index(ctx, n, line) {
         const saved = this.compilingLogReport;
         this.compilingLogReport = false;
         const code = this.visit(ctx);
         this.compilingLogReport = saved;
         const text = ctx.getText();
         if (!DIGITS.test(text)) return [...code, ...loadConstant(n), simple("MOD")];
-        if (Number(text) >= bound) this.addError(M.wrongArrayIndex(), line);
+        if (Number(text) >= n) this.addError(M.wrongArrayIndex(), line);
         return code;
     }
 
@@ -142,8 +142,8 @@ export class ScriptCompiler extends DeclarationVisitor {
         return [access("LD", variable)];
     }
 
-    // The element index of v[i] or v[r, c]; a literal i may reach as far as
-    // the array an alias stands for. A one-bit alias has no elements to index,
+    // The element index of v[i] or v[r, c]; through an alias, i reaches as far
+    // as the array it stands for, reduced the same way whether literal or not. A one-bit alias has no elements to index,
     // and an array stored as one row whatever was written has no rows.
     elementIndex(ctx, variable, twoDimensional) {
         const line = lineOf(ctx);
@@ -155,7 +155,7 @@ export class ScriptCompiler extends DeclarationVisitor {
         }
         return twoDimensional
             ? this.element(variable, ctx.expression1(), ctx.expression2(), line)
-            : this.index(ctx.expression1(), variable.length, line, variable.reach);
+            : this.index(ctx.expression1(), variable.reach, line);
     }
 
     loadElement(ctx, twoDimensional) {

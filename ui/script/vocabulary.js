@@ -38,9 +38,9 @@ Object.assign(typePredicates, {
 
 // One global, system variable, local or alias. The static predicates test
 // any type byte; the instance getters of the same names test the own one.
-// Two facts only the compiler's checks use: `reach`, the elements a literal
-// index may address from `address` on (an alias of a whole array reaches the
-// array), and `flattenedColumns`, the columns written for a two-dimensional
+// Two facts only the compiler uses: `reach`, the elements an index may
+// address from `address` on (an alias of a whole array reaches the array),
+// and `flattenedColumns`, the columns written for a two-dimensional
 // declaration stored as one row (0 for any other variable).
 export class ScriptVariable {
     constructor({
