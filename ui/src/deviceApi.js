@@ -13,6 +13,7 @@ const NO_SESSION = 'No hay sesión activa';
 const NOT_TCP = 'Not in TCP mode';
 const SERIAL_CONFIG = 'Configuración no disponible todavía por Serial (solo login en esta etapa)';
 const SCRIPT_TIMEOUT_MS = 30000;
+const REFUSED = 'El equipo rechazó el pedido';
 
 // Fields of an operation:
 //   rest, restArgs(...)  TCP/IP command and its extra arguments
@@ -65,7 +66,7 @@ const operations = {
     rest: 'rtu_resend_log', restArgs: (count) => ({ count }),
     method: 'resend_log', params: (count) => count, mode: 'No disponible en este modo',
     rpcReply: (reply) => {
-      if (reply?.reply !== 'OK') throw new Error('El equipo rechazó el pedido');
+      if (reply?.reply !== 'OK') throw new Error(REFUSED);
     },
   },
   importLog: {
@@ -101,8 +102,18 @@ const operations = {
   getOtaStatus: { rest: 'rtu_get_ota_status', method: 'getOtaStatus', params: empty, mode: 'getOtaStatus no disponible en este modo' },
 };
 
+// Bluetooth, MQTT and ThingsBoard hand over the device's reply as it came:
+// an object carrying `error` is the device's refusal, whatever the operation.
+export const isRefusal = (reply) => reply !== null && typeof reply === 'object' && !Array.isArray(reply) && 'error' in reply;
+
+// A refusal without a text of its own still reads as one.
+function deviceReply(reply) {
+  if (!isRefusal(reply)) return reply;
+  throw new Error(typeof reply.error === 'string' && reply.error.trim() ? reply.error : REFUSED);
+}
+
 async function sendRpc(op, send, args) {
-  const reply = await send(op.method, op.params(...args));
+  const reply = deviceReply(await send(op.method, op.params(...args)));
   op.rpcReply?.(reply);
   return reply;
 }
