@@ -5,7 +5,7 @@ import { invoke } from './bridge.js';
 import { errorText } from './invokeQueue.js';
 import { readOfflineModule, writeOfflineModule } from './offlineConfig.js';
 import {
-  btRpc, currentSession, invokeQueued, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
+  btRpc, currentSession, invokeQueued, markOfflineWrite, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
 } from './session.js';
 import { recordStatus } from './statusCache.js';
 
@@ -44,7 +44,7 @@ const operations = {
     method: 'setConfig', params: (module, data) => data, tbTimeout: scriptTimeout,
     offline: (s, module, data) => {
       writeOfflineModule(module, data, s.config);
-      s.dirty = true;
+      markOfflineWrite(s);
     },
     serial: SERIAL_CONFIG,
   },

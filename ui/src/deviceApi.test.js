@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { beforeEach, test } from 'node:test';
 import * as api from './deviceApi.js';
-import { disconnectSession, isOfflineDirty, openSession, startOffline } from './session.js';
+import { disconnectSession, isOfflineDirty, onOfflineWrite, openSession, startOffline } from './session.js';
 import { lastModelInfo } from './statusCache.js';
 import { bridge } from './fakeBridge.js';
 
@@ -160,12 +160,18 @@ test('TCP-only operations send their files as arrays of byte values', async () =
   ]);
 });
 
-test('the offline session reads and writes its document', async () => {
+test('the offline session reads and writes its document; each write is announced as it happens', async () => {
+  const heard = [];
+  const stop = onOfflineWrite(() => heard.push(isOfflineDirty()));
   startOffline();
   assert.deepEqual(await api.getConfig('info'), {});
   assert.equal(isOfflineDirty(), false);
+  assert.deepEqual(heard, []);
   await api.setConfig('io', { io: { green_led: 2 } });
   assert.equal(isOfflineDirty(), true);
+  await api.setConfig('script', { script: { run: 0 } });
+  assert.deepEqual(heard, [true, true]);
+  stop();
   assert.deepEqual(await api.getConfig('io'), { green_led: 2 });
   assert.deepEqual(await api.getConfig('mqtt_cert'), { certificate: '' });
   assert.deepEqual(calls, []);
