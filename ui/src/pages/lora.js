@@ -98,6 +98,7 @@ export function mount(container) {
       adr: n.adr.input.checked,
       txpower: n.txpower.value,
       confirm: n.confirm.input.checked,
+      otherModule: !enabled,
     };
     for (const [name] of LISTS) form[name] = Number(lists[name].input.value);
     for (const [name] of CREDENTIALS) form[name] = n.credentials[name].input.value;
@@ -170,7 +171,7 @@ export function mount(container) {
   actions.write.addEventListener('click', () => {
     startLoad(); // reads sent before the write would bring back what it replaces
     const lora = sectionFromForm(formState());
-    writeModule(actions, 'lora', lora, () => { memory.section = lora; });
+    writeModule(actions, 'lora', lora, () => { memory.section = { ...memory.section, ...lora }; });
   });
 
   if (memory.state) pill.set(memory.state);

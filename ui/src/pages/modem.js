@@ -63,12 +63,14 @@ export function mount(container) {
   const apnInputs = [n.apn.input, n.user.input, n.password.input];
   let wanType = lastWanModuleType();
   let selected = null;
+  let enabled = true;
   const startLoad = loadSequence();
 
   const applyPin = () => { n.pin.disabled = !n.pinOn.input.checked; };
   const applyApn = () => apnInputs.forEach((input) => { input.disabled = !n.data.input.checked; });
 
   function enabling(on) {
+    enabled = on;
     for (const input of [n.accept.input, n.gps.input, n.sms.input, n.data.input, n.network.input]) input.disabled = !on;
     n.all.disabled = !on;
     n.none.disabled = !on;
@@ -132,6 +134,7 @@ export function mount(container) {
     user: n.user.input.value,
     password: n.password.input.value,
     bands: n.bands.map(({ input }) => input.checked && !input.disabled),
+    otherModule: !enabled,
   });
 
   const afterState = () => {
@@ -205,9 +208,11 @@ export function mount(container) {
     startLoad(); // reads sent before the write would bring back what it replaces
     const modem = sectionFromForm(formState());
     writeModule(actions, 'modem', modem, () => {
-      memory.section = modem;
-      pushFieldHistory('modem_apn', modem.apn);
-      pushFieldHistory('modem_user', modem.user);
+      memory.section = { ...memory.section, ...modem };
+      if ('apn' in modem) {
+        pushFieldHistory('modem_apn', modem.apn);
+        pushFieldHistory('modem_user', modem.user);
+      }
     });
   });
 
