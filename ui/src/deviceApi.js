@@ -14,6 +14,7 @@ const NOT_TCP = 'Not in TCP mode';
 const SERIAL_CONFIG = 'Configuración no disponible todavía por Serial (solo login en esta etapa)';
 const SCRIPT_TIMEOUT_MS = 30000;
 const REFUSED = 'El equipo rechazó el pedido';
+const EMPTY_IMAGE = 'El archivo de firmware está vacío';
 
 // Fields of an operation:
 //   rest, restArgs(...)  TCP/IP command and its extra arguments
@@ -29,6 +30,12 @@ const none = () => null;
 const empty = () => ({});
 const range = (from, count) => ({ from, count });
 const scriptTimeout = (module) => (module === 'script' ? SCRIPT_TIMEOUT_MS : undefined);
+
+// An empty image is refused before anything reaches the device.
+function imageBytes(fileBytes) {
+  if (!fileBytes?.length) throw new Error(EMPTY_IMAGE);
+  return Array.from(fileBytes);
+}
 
 const operations = {
   getStatus: { rest: 'rtu_get_status', method: 'getStatus', params: none, mode: 'Estado no disponible en este modo' },
@@ -95,7 +102,7 @@ const operations = {
   getDebugLog: { rest: 'rtu_get_debug_log', restArgs: (from) => ({ from }), method: 'getDebugLog', params: (from) => ({ from }), mode: NOT_TCP },
   debugCommand: { rest: 'rtu_debug_command', restArgs: (cmd) => ({ cmd }), method: 'debugCommand', params: (cmd) => ({ cmd }), mode: NOT_TCP },
   otaFromFile: {
-    rest: 'rtu_ota_from_file', restArgs: (fileBytes, fileName) => ({ fileBytes: Array.from(fileBytes), fileName }),
+    rest: 'rtu_ota_from_file', restArgs: (fileBytes, fileName) => ({ fileBytes: imageBytes(fileBytes), fileName }),
     mode: NOT_TCP, tcpOnly: true,
   },
   startOta: { rest: 'rtu_ota_from_url', restArgs: (url) => ({ url }), method: 'startOta', params: (url) => ({ url }), oneWay: true, mode: 'OTA no disponible en este modo' },
@@ -185,7 +192,7 @@ export const startOta = operation('startOta');
 export const getOtaStatus = operation('getOtaStatus');
 
 // Queued, without a token and whatever the session: the device is not logged in.
-export const otaLegacy = (host, fileBytes) => invokeQueued('rtu_ota_legacy', { host, fileBytes: Array.from(fileBytes) });
+export const otaLegacy = async (host, fileBytes) => invokeQueued('rtu_ota_legacy', { host, fileBytes: imageBytes(fileBytes) });
 
 // Straight to the bridge: these two are not queued and not logged.
 async function direct(command, args) {

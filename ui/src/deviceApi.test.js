@@ -150,6 +150,15 @@ test('operations refuse the kinds they do not serve with their own text', async 
   assert.deepEqual(calls.filter(([c]) => !c.endsWith('disconnect')), [], 'a refused operation sends nothing');
 });
 
+test('an empty firmware image is refused before anything is sent', async () => {
+  open('tcp');
+  for (const empty of [new Uint8Array(0), []]) {
+    assert.deepEqual(await result(api.otaFromFile(empty, 'rtu.bin')), { error: 'El archivo de firmware está vacío' });
+    assert.deepEqual(await result(api.otaLegacy('10.0.0.9', empty)), { error: 'El archivo de firmware está vacío' });
+  }
+  assert.deepEqual(calls, []);
+});
+
 test('TCP-only operations send their files as arrays of byte values', async () => {
   open('tcp');
   await api.otaFromFile(new Uint8Array([1, 255]), 'rtu.bin');
