@@ -96,7 +96,7 @@ TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {
 }
 
 TEST(FirmwareCommands, ADeviceThatDoesNotAnswerThePostIsStillServed) {
-  SimDevice sim("127.0.0.72", "admin", {}, 80);
+  SimDevice sim("127.0.0.76", "admin", {}, 80);
   sim.behave({{"silent", true}});
   RtuHttp http(200ms);
   Recorded recorded;
