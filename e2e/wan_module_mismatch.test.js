@@ -55,8 +55,14 @@ test('a device keeps its LoRa keys and its APN when the page of the other module
   const { lora } = (await simState(sim)).sections;
   assert.deepEqual(Object.fromEntries(Object.keys(LORA_KEYS).map((key) => [key, lora[key]])), LORA_KEYS);
 
-  // Now a LoRa module.
+  // Now a LoRa module: the page shows the keys the device kept.
   await device.control('/__sim/info_modem', { module_type: 4, status: 4, deveui: 'AC1F09FFFE000001' });
+  await steps.refresh();
+  await steps.waitPill('Unido');
+  await steps.waitStatus('Listo');
+  assert.deepEqual(await shownFields(['AppEUI', 'AppKEY', 'DevADDR']),
+    [[LORA_KEYS.appeui, false], [LORA_KEYS.appkey, false], [LORA_KEYS.devaddr, true]]);
+
   await steps.openTab('Módem');
   await steps.waitPill('Módulo instalado no es módem celular');
   await steps.loaded();

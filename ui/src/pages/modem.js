@@ -69,12 +69,16 @@ export function mount(container) {
   const applyPin = () => { n.pin.disabled = !n.pinOn.input.checked; };
   const applyApn = () => apnInputs.forEach((input) => { input.disabled = !n.data.input.checked; });
 
+  // Turned off, the APN fields are emptied; turned on again, they show what
+  // the device held, so that a write never sends them empty by accident.
   function enabling(on) {
+    const restored = on && !enabled ? formFromSection(memory.section ?? {}) : null;
     enabled = on;
     for (const input of [n.accept.input, n.gps.input, n.sms.input, n.data.input, n.network.input]) input.disabled = !on;
     n.all.disabled = !on;
     n.none.disabled = !on;
     if (on) {
+      if (restored) [restored.apn, restored.user, restored.password].forEach((text, i) => { apnInputs[i].value = text; });
       applyApn();
       return;
     }
