@@ -51,12 +51,17 @@ Reply read_whole_file(const fs::path& path) {
 
 Json ota_body(const std::string& url) { return Json{{"url", url}}; }
 
-// A device that did not answer may still download: the serving goes on.
+// A device that refuses the command will not download: the update ends with
+// its text. One that did not answer may still download: the serving goes on.
 asio::awaitable<std::optional<std::string>> post_ota_url(RtuHttp& http, std::string host, std::string token,
                                                          std::string url) {
   Json body = ota_body(url);  // built outside co_await: g++ 12 rejects brace lists there
-  Reply posted = co_await api_post(http, host, kOtaPath, token, std::move(body));
-  if (!posted.is_ok()) print_diagnostic("[ota] sin respuesta del Halvin tras el comando: " + posted.error());
+  auto envelope = co_await api_post_envelope(http, host, kOtaPath, token, std::move(body));
+  if (auto* answer = std::get_if<ApiResponse>(&envelope)) {
+    if (answer->ok) co_return std::nullopt;
+    co_return api_result(*answer).error();
+  }
+  print_diagnostic("[ota] sin respuesta del Halvin tras el comando: " + std::get<HttpError>(envelope).text());
   co_return std::nullopt;
 }
 

@@ -78,11 +78,27 @@ TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
   EXPECT_EQ(status.value(), (Json{{"active", false}, {"total", 20000}, {"written", 20000}}));
 }
 
-TEST(FirmwareCommands, ADeviceThatRefusesThePostIsStillServed) {
+TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {
   SimDevice sim("127.0.0.72", "admin", {}, 80);
   sim.behave({{"reply", {{"status", 200}, {"body", R"({"ok":false,"error":"OTA ocupada","data":null})"}}},
               {"count", 1}});
   RtuHttp http;
+  Recorded recorded;
+  auto started = std::chrono::steady_clock::now();
+  Reply reply = run_to_end(rtu_ota_from_file(http, recorded.sink, sim.host(), "t", some_image(5000), "a.bin"));
+  EXPECT_EQ(reply.error(), "OTA ocupada");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+  Json posts = ota_posts(sim);
+  ASSERT_EQ(posts.size(), 1u);
+  // The listener is gone: nothing is served.
+  EXPECT_EQ(connect_loopback("127.0.0.1", url_port(posts[0]["url"])), -1);
+  EXPECT_TRUE(recorded.events.empty());
+}
+
+TEST(FirmwareCommands, ADeviceThatDoesNotAnswerThePostIsStillServed) {
+  SimDevice sim("127.0.0.76", "admin", {}, 80);
+  sim.behave({{"silent", true}});
+  RtuHttp http(200ms);
   Recorded recorded;
   const Bytes image = some_image(5000);
   testing::internal::CaptureStdout();
@@ -97,7 +113,7 @@ TEST(FirmwareCommands, ADeviceThatRefusesThePostIsStillServed) {
   std::string out = testing::internal::GetCapturedStdout();
   ASSERT_TRUE(reply->is_ok()) << reply->error();
   EXPECT_EQ(received.substr(received.size() - image.size()), std::string(image.begin(), image.end()));
-  EXPECT_THAT(out, HasSubstr("[ota] sin respuesta del Halvin tras el comando: OTA ocupada\n"));
+  EXPECT_THAT(out, HasSubstr("[ota] sin respuesta del Halvin tras el comando: "));
   EXPECT_TRUE(firmware_downloads(sim).empty());
 }
 

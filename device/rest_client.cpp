@@ -99,3 +99,11 @@ asio::awaitable<Reply> api_post(RtuHttp& http, std::string host, std::string pat
   auto request = set_json_body(add_token_header(client_request(http, "POST", "http://" + host + path), token), body);
   co_return co_await exchange(http, std::move(request));
 }
+
+asio::awaitable<std::variant<ApiResponse, HttpError>> api_post_envelope(RtuHttp& http, std::string host, std::string path,
+                                                                        std::string token, Json body) {
+  auto request = set_json_body(add_token_header(client_request(http, "POST", "http://" + host + path), token), body);
+  HttpOutcome outcome = co_await http.send(std::move(request));
+  if (auto* error = std::get_if<HttpError>(&outcome)) co_return *error;
+  co_return read_api_response(std::get<HttpResponse>(outcome));
+}

@@ -35,3 +35,7 @@ Reply api_reply(const HttpResponse& response);
 // The whole exchange: send, read the envelope, apply the rule above.
 asio::awaitable<Reply> api_get(RtuHttp& http, std::string host, std::string path, std::string token);
 asio::awaitable<Reply> api_post(RtuHttp& http, std::string host, std::string path, std::string token, Json body);
+// The POST's envelope itself, for a caller that tells the device's refusal
+// from a reply that never came.
+asio::awaitable<std::variant<ApiResponse, HttpError>> api_post_envelope(RtuHttp& http, std::string host, std::string path,
+                                                                        std::string token, Json body);

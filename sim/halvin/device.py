@@ -320,4 +320,4 @@ class Device:
                     "din": list(self.din), "dout": list(self.dout), "ain": list(self.ain),
                     "script_running": self.script_running, "log": copy.deepcopy(self.log),
                     "debug_text": self.debug_text, "variables": {"%s:%s" % k: v for k, v in self.variables.items()},
-                    "ota": dict(self.ota), "ota_url": self.ota_url}
+                    "ota": dict(self.ota), "ota_url": self.ota_url, "synced": self.synced}

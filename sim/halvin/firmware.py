@@ -1,9 +1,12 @@
 """The device's firmware download: given a URL (REST /api/v1/ota or the
 legacy registers), it fetches the image over HTTP as the real device does,
 keeping {active, written, total} up to date for /api/v1/ota/status. Test
-control on the REST listener:
+controls on the REST listener:
 
   GET  /__sim/firmware   downloads so far, oldest first: {url, size, crc32, error}
+  POST /__sim/ota_cut    {"at": BYTES}: the next download drops its connection
+                         once BYTES of the image have arrived, as a device
+                         whose link went down; its status stays at BYTES of the total
 """
 
 import socket
@@ -47,20 +50,28 @@ class Downloads:
     def __init__(self):
         self.lock = threading.Lock()
         self.done = []
+        self.cut_at = None
+
+    def take_cut(self):
+        with self.lock:
+            cut, self.cut_at = self.cut_at, None
+            return cut
 
     def fetch(self, device, url):
         """Runs in its own thread for each start of an update."""
         image, error = b"", None
+        cut = self.take_cut()
         try:
             host, port, path = split_url(url)
             with socket.create_connection((host, port), timeout=TIMEOUT_S) as connection:
                 request = "GET %s HTTP/1.1\r\nHost: %s:%d\r\nConnection: close\r\n\r\n" % (path, host, port)
                 connection.sendall(request.encode())
                 total, image = read_head(connection)
+                image = image[:cut]  # cut None keeps it whole
                 with device.lock:
                     device.ota = {"active": True, "written": len(image), "total": total}
-                while len(image) < total and (chunk := connection.recv(CHUNK)):
-                    image += chunk
+                while len(image) < total and len(image) != cut and (chunk := connection.recv(CHUNK)):
+                    image = (image + chunk)[:cut]
                     with device.lock:
                         device.ota["written"] = len(image)
             if len(image) < total:
@@ -72,11 +83,14 @@ class Downloads:
         with self.lock:
             self.done.append({"url": url, "size": len(image), "crc32": zlib.crc32(image), "error": error})
 
-    def control(self, path, _body):
-        if path != "/__sim/firmware":
-            return None
+    def control(self, path, body):
         with self.lock:
-            return list(self.done)
+            if path == "/__sim/firmware":
+                return list(self.done)
+            if path == "/__sim/ota_cut":
+                self.cut_at = int(body["at"])
+                return {}
+        return None
 
 
 def start(device, _args):

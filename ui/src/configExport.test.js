@@ -87,3 +87,15 @@ test('a cancelled dialog writes nothing; a failed write goes to the alert box', 
   await saveConfigurationFile();
   assert.deepEqual(alerts, ['No such file or directory (os error 2)']);
 });
+
+test('over MQTT a module the device refuses fails the export: the alert, no dialog, no file', async () => {
+  const stub = () => ({ style: {}, dataset: {}, append() {}, remove() {}, addEventListener() {}, setAttribute() {} });
+  globalThis.document = { createElement: stub, body: stub() };
+  openSession({ kind: 'mqtt', host: 'broker', port: 1883, topic: 't', format: 0 });
+  bridge.reply = (command, { params }) => (params === 'wifi' ? { error: 'Módulo ocupado' } : {});
+  await saveConfigurationFile();
+  assert.deepEqual(alerts, ['Módulo ocupado']);
+  assert.deepEqual(calls.map(([command, args]) => [command, args.params]), [['mqtt_rpc', 'wifi']]);
+  assert.equal(isExporting(), false);
+  delete globalThis.document;
+});

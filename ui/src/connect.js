@@ -1,7 +1,7 @@
 // Opening a session of each kind. The ThingsBoard, MQTT and Bluetooth
 // sessions exist during their verification step so that the RPC senders can
 // use them; listeners hear of a session only once it is verified.
-import { getStatus } from './deviceApi.js';
+import { getStatus, isRefusal } from './deviceApi.js';
 import {
   btRpc, disconnectSession, dropSession, invokeQueued, mqttRpc, notifyNewSession, openSession,
 } from './session.js';
@@ -29,7 +29,7 @@ export async function connectThingsBoard(server, username, password, deviceId) {
 async function rpcLogin(send, devicePassword) {
   try {
     const reply = await send('login', devicePassword);
-    if (reply !== null && typeof reply === 'object' && 'error' in reply) throw new Error('Contraseña incorrecta');
+    if (isRefusal(reply)) throw new Error('Contraseña incorrecta');
   } catch (error) {
     await disconnectSession();
     throw error;

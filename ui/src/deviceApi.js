@@ -5,7 +5,7 @@ import { invoke } from './bridge.js';
 import { errorText } from './invokeQueue.js';
 import { readOfflineModule, writeOfflineModule } from './offlineConfig.js';
 import {
-  btRpc, currentSession, invokeQueued, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
+  btRpc, currentSession, invokeQueued, markOfflineWrite, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
 } from './session.js';
 import { recordStatus } from './statusCache.js';
 
@@ -13,6 +13,8 @@ const NO_SESSION = 'No hay sesión activa';
 const NOT_TCP = 'Not in TCP mode';
 const SERIAL_CONFIG = 'Configuración no disponible todavía por Serial (solo login en esta etapa)';
 const SCRIPT_TIMEOUT_MS = 30000;
+const REFUSED = 'El equipo rechazó el pedido';
+const EMPTY_IMAGE = 'El archivo de firmware está vacío';
 
 // Fields of an operation:
 //   rest, restArgs(...)  TCP/IP command and its extra arguments
@@ -29,6 +31,12 @@ const empty = () => ({});
 const range = (from, count) => ({ from, count });
 const scriptTimeout = (module) => (module === 'script' ? SCRIPT_TIMEOUT_MS : undefined);
 
+// An empty image is refused before anything reaches the device.
+function imageBytes(fileBytes) {
+  if (!fileBytes?.length) throw new Error(EMPTY_IMAGE);
+  return Array.from(fileBytes);
+}
+
 const operations = {
   getStatus: { rest: 'rtu_get_status', method: 'getStatus', params: none, mode: 'Estado no disponible en este modo' },
   getIoStatus: { rest: 'rtu_get_io_status', method: 'getIoStatus', params: none, mode: 'Estado de I/O no disponible en este modo' },
@@ -43,7 +51,7 @@ const operations = {
     method: 'setConfig', params: (module, data) => data, tbTimeout: scriptTimeout,
     offline: (s, module, data) => {
       writeOfflineModule(module, data, s.config);
-      s.dirty = true;
+      markOfflineWrite(s);
     },
     serial: SERIAL_CONFIG,
   },
@@ -65,7 +73,7 @@ const operations = {
     rest: 'rtu_resend_log', restArgs: (count) => ({ count }),
     method: 'resend_log', params: (count) => count, mode: 'No disponible en este modo',
     rpcReply: (reply) => {
-      if (reply?.reply !== 'OK') throw new Error('El equipo rechazó el pedido');
+      if (reply?.reply !== 'OK') throw new Error(REFUSED);
     },
   },
   importLog: {
@@ -94,15 +102,25 @@ const operations = {
   getDebugLog: { rest: 'rtu_get_debug_log', restArgs: (from) => ({ from }), method: 'getDebugLog', params: (from) => ({ from }), mode: NOT_TCP },
   debugCommand: { rest: 'rtu_debug_command', restArgs: (cmd) => ({ cmd }), method: 'debugCommand', params: (cmd) => ({ cmd }), mode: NOT_TCP },
   otaFromFile: {
-    rest: 'rtu_ota_from_file', restArgs: (fileBytes, fileName) => ({ fileBytes: Array.from(fileBytes), fileName }),
+    rest: 'rtu_ota_from_file', restArgs: (fileBytes, fileName) => ({ fileBytes: imageBytes(fileBytes), fileName }),
     mode: NOT_TCP, tcpOnly: true,
   },
   startOta: { rest: 'rtu_ota_from_url', restArgs: (url) => ({ url }), method: 'startOta', params: (url) => ({ url }), oneWay: true, mode: 'OTA no disponible en este modo' },
   getOtaStatus: { rest: 'rtu_get_ota_status', method: 'getOtaStatus', params: empty, mode: 'getOtaStatus no disponible en este modo' },
 };
 
+// Bluetooth, MQTT and ThingsBoard hand over the device's reply as it came:
+// an object carrying `error` is the device's refusal, whatever the operation.
+export const isRefusal = (reply) => reply !== null && typeof reply === 'object' && !Array.isArray(reply) && 'error' in reply;
+
+// A refusal without a text of its own still reads as one.
+function deviceReply(reply) {
+  if (!isRefusal(reply)) return reply;
+  throw new Error(typeof reply.error === 'string' && reply.error.trim() ? reply.error : REFUSED);
+}
+
 async function sendRpc(op, send, args) {
-  const reply = await send(op.method, op.params(...args));
+  const reply = deviceReply(await send(op.method, op.params(...args)));
   op.rpcReply?.(reply);
   return reply;
 }
@@ -174,7 +192,7 @@ export const startOta = operation('startOta');
 export const getOtaStatus = operation('getOtaStatus');
 
 // Queued, without a token and whatever the session: the device is not logged in.
-export const otaLegacy = (host, fileBytes) => invokeQueued('rtu_ota_legacy', { host, fileBytes: Array.from(fileBytes) });
+export const otaLegacy = async (host, fileBytes) => invokeQueued('rtu_ota_legacy', { host, fileBytes: imageBytes(fileBytes) });
 
 // Straight to the bridge: these two are not queued and not logged.
 async function direct(command, args) {

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { beforeEach, test } from 'node:test';
 import * as api from './deviceApi.js';
-import { disconnectSession, isOfflineDirty, openSession, startOffline } from './session.js';
+import { disconnectSession, isOfflineDirty, onOfflineWrite, openSession, startOffline } from './session.js';
 import { lastModelInfo } from './statusCache.js';
 import { bridge } from './fakeBridge.js';
 
@@ -74,6 +74,33 @@ test('each operation is the right command or RPC for each session kind', async (
   }
 });
 
+test('over Bluetooth, MQTT and ThingsBoard a reply carrying `error` fails every operation with the device text', async () => {
+  const ops = [[['getStatus']], ...operationTable, [['resendLog', 2], null, null, 'tb_rpc_twoway'], [['syncTime']]];
+  for (const [[name, ...args], , , tbCommand] of ops) {
+    for (const kind of ['bt', 'mqtt', 'thingsboard']) {
+      if (kind === 'thingsboard' && tbCommand === 'tb_rpc_oneway') continue; // no reply to read
+      open(kind);
+      bridge.reply = () => ({ error: 'Módulo ocupado' });
+      assert.deepEqual(await result(api[name](...args)), { error: 'Módulo ocupado' }, `${name} over ${kind}`);
+    }
+  }
+});
+
+test('a refusal without a text reads as a refusal; replies without `error`, and TCP/IP data, pass', async () => {
+  open('mqtt');
+  for (const answer of [{ error: '' }, { error: ' ' }, { error: null }, { error: 0 }, { error: { code: 7 } }]) {
+    bridge.reply = () => answer;
+    assert.deepEqual(await result(api.setDout(1, 1)), { error: 'El equipo rechazó el pedido' }, JSON.stringify(answer));
+  }
+  for (const answer of [null, { reply: 'OK' }, [{ iface: 1, error: true }], 'OK']) {
+    bridge.reply = () => answer;
+    assert.deepEqual(await result(api.getSlaves()), { value: answer });
+  }
+  open('tcp');
+  bridge.reply = () => ({ error: 'x', enabled: 1 });
+  assert.deepEqual(await result(api.getConfig('bt')), { value: { error: 'x', enabled: 1 } });
+});
+
 test('syncTime sends the computer clock in UTC', async () => {
   const time = { hour: 23, minute: 5, second: 9, day: 31, month: 12, year: 2026 };
   open('tcp');
@@ -123,6 +150,15 @@ test('operations refuse the kinds they do not serve with their own text', async 
   assert.deepEqual(calls.filter(([c]) => !c.endsWith('disconnect')), [], 'a refused operation sends nothing');
 });
 
+test('an empty firmware image is refused before anything is sent', async () => {
+  open('tcp');
+  for (const empty of [new Uint8Array(0), []]) {
+    assert.deepEqual(await result(api.otaFromFile(empty, 'rtu.bin')), { error: 'El archivo de firmware está vacío' });
+    assert.deepEqual(await result(api.otaLegacy('10.0.0.9', empty)), { error: 'El archivo de firmware está vacío' });
+  }
+  assert.deepEqual(calls, []);
+});
+
 test('TCP-only operations send their files as arrays of byte values', async () => {
   open('tcp');
   await api.otaFromFile(new Uint8Array([1, 255]), 'rtu.bin');
@@ -133,12 +169,18 @@ test('TCP-only operations send their files as arrays of byte values', async () =
   ]);
 });
 
-test('the offline session reads and writes its document', async () => {
+test('the offline session reads and writes its document; each write is announced as it happens', async () => {
+  const heard = [];
+  const stop = onOfflineWrite(() => heard.push(isOfflineDirty()));
   startOffline();
   assert.deepEqual(await api.getConfig('info'), {});
   assert.equal(isOfflineDirty(), false);
+  assert.deepEqual(heard, []);
   await api.setConfig('io', { io: { green_led: 2 } });
   assert.equal(isOfflineDirty(), true);
+  await api.setConfig('script', { script: { run: 0 } });
+  assert.deepEqual(heard, [true, true]);
+  stop();
   assert.deepEqual(await api.getConfig('io'), { green_led: 2 });
   assert.deepEqual(await api.getConfig('mqtt_cert'), { certificate: '' });
   assert.deepEqual(calls, []);
@@ -146,7 +188,7 @@ test('the offline session reads and writes its document', async () => {
 
 test('resendLog over RPC needs the exact reply {reply: "OK"}', async () => {
   for (const [answer, expected] of [[{ reply: 'OK' }, { value: { reply: 'OK' } }], [{ reply: 'ok' }, { error: 'El equipo rechazó el pedido' }],
-    [null, { error: 'El equipo rechazó el pedido' }]]) {
+    [null, { error: 'El equipo rechazó el pedido' }], [{ reply: 'OK', error: 'Log vacío' }, { error: 'Log vacío' }]]) {
     bridge.reply = () => answer;
     open('bt');
     assert.deepEqual(await result(api.resendLog(3)), expected);

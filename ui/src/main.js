@@ -3,9 +3,12 @@ import './style.css';
 import { appConnectionLost, appShowError, appUpdateHeader, enterApp, setupFrame } from './shell/frame.js';
 import { setupLogin } from './shell/login.js';
 import { setupPasswordModal } from './shell/passwordModal.js';
+import { onOfflineWrite } from './session.js';
 
 // Pages reach the shell through these without importing it.
-Object.assign(window, { appUpdateHeader, appShowError, appConnectionLost });
+Object.assign(window, { appShowError, appConnectionLost });
+// Every page's offline write shows "OFFLINE *" at once.
+onOfflineWrite(appUpdateHeader);
 
 setupFrame();
 setupPasswordModal();

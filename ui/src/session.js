@@ -10,6 +10,7 @@ let session = null;
 let epoch = 0;
 const newSessionListeners = new Set();
 const scriptCrcListeners = new Set();
+const offlineWriteListeners = new Set();
 
 export const invokeQueued = (command, args) => queue.call(command, args);
 
@@ -41,6 +42,8 @@ function addListener(set, listener) {
 
 export const onNewSession = (listener) => addListener(newSessionListeners, listener);
 export const onScriptCrc = (listener) => addListener(scriptCrcListeners, listener);
+// Heard after every write to the offline document, so that its unsaved mark shows at once.
+export const onOfflineWrite = (listener) => addListener(offlineWriteListeners, listener);
 
 function notify(set, label, ...args) {
   for (const listener of [...set]) {
@@ -115,6 +118,11 @@ export function offlineConfig() {
 }
 
 export const isOfflineDirty = () => session?.kind === 'offline' && session.dirty;
+
+export function markOfflineWrite(offline) {
+  offline.dirty = true;
+  notify(offlineWriteListeners, 'onOfflineWrite');
+}
 export const offlineEpoch = () => epoch;
 
 const disconnectCommands = { mqtt: 'mqtt_disconnect', serialport: 'serial_disconnect', bt: 'bt_disconnect' };

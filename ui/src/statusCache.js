@@ -22,7 +22,7 @@ export function nextWanModuleType(cached, reported) {
 
 export function recordStatus(status) {
   if (!status || typeof status.module !== 'object' || status.module === null) {
-    throw new Error(status?.error ? String(status.error) : 'Respuesta de estado sin módulos');
+    throw new Error('Respuesta de estado sin módulos');
   }
   modelInfo = { model: status.model, ext0: status.module.ext0, ext1: status.module.ext1 };
   wanModuleType = nextWanModuleType(wanModuleType, status.info_modem?.module_type ?? -1);

@@ -3,7 +3,7 @@
 import { getConfig, getStatus, setConfig } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { onNewSession, sessionKind } from '../session.js';
-import { NO_DATA, configFlows, deviceReply } from './configTab.js';
+import { NO_DATA, configFlows } from './configTab.js';
 import { LIVE_KINDS } from './memberValues.js';
 import { actionRow, oneAtATime, startPoll, statePill, stateRow } from './pageControls.js';
 import { applyRules, buildControls, fillControls, formCard, readControls } from './fieldControls.js';
@@ -55,7 +55,7 @@ export function mount(container) {
   const flows = configFlows(actions, {
     async read() {
       const [bluetooth, ntp] = await Promise.all([getConfig('bt'), getConfig('ntp')]);
-      return { bluetooth: deviceReply(bluetooth), ntp: deviceReply(ntp) };
+      return { bluetooth, ntp };
     },
     fill(sections) {
       const bt = formFromSections(btFields, sections);
@@ -66,8 +66,8 @@ export function mount(container) {
     },
     async write() {
       const { bluetooth, ntp } = sectionsFromForm(fields, readControls(c, fields));
-      deviceReply(await setConfig('bt', { bluetooth }));
-      deviceReply(await setConfig('ntp', { ntp }));
+      await setConfig('bt', { bluetooth });
+      await setConfig('ntp', { ntp });
     },
     afterLoad: requestState,
   });

@@ -1,5 +1,5 @@
-// What the configuration tabs share: the action row, the check of a device
-// reply, and the read and write flows of a form.
+// What the configuration tabs share: the action row and the read and write
+// flows of a form.
 import { currentSession } from '../session.js';
 import { actionRow as buttonRow } from './pageControls.js';
 
@@ -13,8 +13,6 @@ export function actionRow(kind) {
   const row = buttonRow(kind === 'offline');
   return { ...row, say: row.show, flash: row.done };
 }
-
-export { deviceReply } from './memberValues.js';
 
 // Waits for every one of `promises`, then throws the first failure: a write
 // of two modules is over only when both requests are.

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { setTimeout as tick } from 'node:timers/promises';
 import { friendlyError } from '../errorMappers.js';
-import { allDone, configFlows, deviceReply } from './configTab.js';
+import { allDone, configFlows } from './configTab.js';
 
 // The action row without a DOM: two buttons and the status lines shown.
 function fakeActions() {
@@ -115,9 +115,4 @@ test('a write of several requests ends only when all have, with the first failur
   assert.deepEqual(order, ['slow done']);
   await assert.rejects(allDone([Promise.reject(new Error('a')), Promise.reject(new Error('b'))]), /^Error: a$/);
   assert.deepEqual(await allDone([Promise.resolve(1), tick(5).then(() => 2)]), [1, 2]);
-});
-
-test('a device refusal inside an RPC reply is an error, other replies pass', () => {
-  assert.throws(() => deviceReply({ error: 'Módulo desconocido' }), /Módulo desconocido/);
-  for (const reply of [null, { reply: 'OK' }, { enabled: 1 }, [], { error: '' }]) assert.equal(deviceReply(reply), reply);
 });

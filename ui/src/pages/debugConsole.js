@@ -73,11 +73,9 @@ export function filteredLines(lines, filter) {
 export const lostNotice = (lost) => `${ESC}[1;31m*** Se perdieron ${lost} bytes de log (buffer de debug saturado). `
   + `Reducí la cantidad de categorías activas para evitarlo. ***${ESC}[0m`;
 
-// A debug-log reply as the console reads it; an RPC reply may carry only `error`.
+// A debug-log reply as the console reads it.
 export function debugChunk(reply) {
-  if (!Number.isSafeInteger(reply?.cursor) || reply.cursor < 0) {
-    throw new Error(reply?.error ? String(reply.error) : 'Respuesta de debug inválida');
-  }
+  if (!Number.isSafeInteger(reply?.cursor) || reply.cursor < 0) throw new Error('Respuesta de debug inválida');
   return { text: typeof reply.text === 'string' ? reply.text : '', cursor: reply.cursor, lost: Number(reply.lost) || 0 };
 }
 

@@ -83,10 +83,10 @@ test('the font size stays between 10 and 22 px', () => {
   assert.deepEqual([nextFontSize(13, 1), nextFontSize(22, 1), nextFontSize(10, -1), nextFontSize(11, -1)], [14, 22, 10, 10]);
 });
 
-test('debug replies: the cursor is required; a reply with only an error fails with it', () => {
+test('debug replies: the cursor is required', () => {
   assert.deepEqual(debugChunk({ text: 'a', cursor: 7, lost: 0 }), { text: 'a', cursor: 7, lost: 0 });
   assert.deepEqual(debugChunk({ cursor: 0 }), { text: '', cursor: 0, lost: 0 });
-  for (const [reply, message] of [[{ error: 'Sin acceso' }, 'Sin acceso'], [null, 'Respuesta de debug inválida'],
+  for (const [reply, message] of [[null, 'Respuesta de debug inválida'],
     [{ text: 'x', cursor: '12' }, 'Respuesta de debug inválida'], [{ cursor: -1 }, 'Respuesta de debug inválida']]) {
     assert.throws(() => debugChunk(reply), { message }, JSON.stringify(reply));
   }

@@ -7,7 +7,6 @@ import { sessionKind } from '../session.js';
 import {
   calendarModes, calendarVariables, canAddEvent, eventFromDialog, eventRow, localEvents, placeEvent, sortedEvents,
 } from './calendarView.js';
-import { deviceReply } from './configTab.js';
 import { eventDialog } from './eventDialog.js';
 import { encodeLocalEvent } from './localCalendarEvent.js';
 import { moduleForm } from './moduleForm.js';
@@ -54,13 +53,13 @@ export function mount(container) {
       if (!n.mode.querySelector('option[selected]')) n.mode.selectedIndex = -1;
       drawEvents();
     },
-    write: async () => deviceReply(await setConfig('script', {
+    write: () => setConfig('script', {
       script: {
         ...module,
         local_calendar: sortedEvents(events).map((event) => encodeLocalEvent(event, variables)),
         enable_calendar: Number(n.mode.value),
       },
-    })),
+    }),
   });
   const n = drawPage(container, page);
 

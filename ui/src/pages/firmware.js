@@ -103,7 +103,8 @@ export function mount(container) {
     busy = value;
     updateButtons();
   };
-  const watch = (onStart) => watchOtaProgress(progress.bar, progress.percentage, progress.label, WATCH_LIMIT_MS, onStart, { status });
+  const watch = (onStart, baseline) => watchOtaProgress(progress.bar, progress.percentage, progress.label, WATCH_LIMIT_MS, onStart,
+    { status, baseline });
   const showOutcome = async (watching, successText) => {
     try {
       await watching.promise;
@@ -164,6 +165,9 @@ export function mount(container) {
       return;
     }
     progress.show('Enviando URL al dispositivo…');
+    // What the device reported before: a download that ends before the first
+    // poll still leaves counts that differ from these.
+    const baseline = await status().catch(() => null);
     try {
       await startOta(url);
     } catch (error) {
@@ -173,7 +177,7 @@ export function mount(container) {
       return;
     }
     progress.label.textContent = 'Esperando inicio de descarga…';
-    await showOutcome(watch(() => { progress.label.textContent = 'Descargando firmware…'; }),
+    await showOutcome(watch(() => { progress.label.textContent = 'Descargando firmware…'; }, baseline),
       'Descarga completa. El dispositivo se reiniciará automáticamente.');
   }
 

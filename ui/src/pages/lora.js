@@ -70,13 +70,19 @@ export function mount(container) {
     }
   }
 
+  // Turned off, the credentials are emptied; turned on again, they show what
+  // the device held, so that a write never sends them empty by accident.
   function enabling(on) {
+    const restored = on && !enabled ? formFromSection(memory.section ?? {}) : null;
     enabled = on;
     const controls = [...Object.values(lists).map((f) => f.input), n.adr.input, n.txpower, n.confirm.input,
       ...n.subbands.map((b) => b.input)];
     for (const control of controls) control.disabled = !on;
     applyActivation();
-    if (!on) for (const [name] of CREDENTIALS) n.credentials[name].input.value = '';
+    for (const [name] of CREDENTIALS) {
+      if (!on) n.credentials[name].input.value = '';
+      else if (restored) n.credentials[name].input.value = restored[name];
+    }
   }
 
   function fill(section) {
@@ -88,7 +94,8 @@ export function mount(container) {
     n.txpower.value = form.txpower;
     n.confirm.input.checked = form.confirm;
     for (const [name] of CREDENTIALS) n.credentials[name].input.value = form[name];
-    applyActivation();
+    // A read that lands after the state keeps the credentials of another module hidden.
+    enabling(enabled);
   }
 
   function formState() {
@@ -98,6 +105,7 @@ export function mount(container) {
       adr: n.adr.input.checked,
       txpower: n.txpower.value,
       confirm: n.confirm.input.checked,
+      otherModule: !enabled,
     };
     for (const [name] of LISTS) form[name] = Number(lists[name].input.value);
     for (const [name] of CREDENTIALS) form[name] = n.credentials[name].input.value;
@@ -170,13 +178,12 @@ export function mount(container) {
   actions.write.addEventListener('click', () => {
     startLoad(); // reads sent before the write would bring back what it replaces
     const lora = sectionFromForm(formState());
-    writeModule(actions, 'lora', lora, () => { memory.section = lora; });
+    writeModule(actions, 'lora', lora, () => { memory.section = { ...memory.section, ...lora }; });
   });
 
   if (memory.state) pill.set(memory.state);
   fill(memory.section ?? {});
   showDeveui();
-  enabling(enabled);
   read();
   requestState();
   return startPoll(kind, requestState);

@@ -44,6 +44,8 @@ export function formFromSection(section) {
   return form;
 }
 
+// `otherModule`: the device's module is not LoRa, so the page could not show
+// the credentials: they are left out, and the device keeps what it holds.
 export function sectionFromForm(form) {
   const section = {
     on_at_startup: flag(form.onAtStartup),
@@ -56,7 +58,7 @@ export function sectionFromForm(form) {
     txpower: numberFromText(form.txpower),
     confirm: flag(form.confirm),
   };
-  for (const [name] of CREDENTIALS) section[name] = form[name];
+  if (!form.otherModule) for (const [name] of CREDENTIALS) section[name] = form[name];
   return section;
 }
 

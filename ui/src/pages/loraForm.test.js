@@ -28,6 +28,14 @@ test('the written section converts the fields', () => {
     'class', 'confirm', 'datarate', 'devaddr', 'mask', 'nwkskey', 'on_at_startup', 'txpower']);
 });
 
+test('with another module than LoRa the credentials are left out, never written empty', () => {
+  const emptied = Object.fromEntries(CREDENTIALS.map(([name]) => [name, '']));
+  const section = sectionFromForm({ ...formFromSection({ band: 5, appkey: 'K' }), ...emptied, otherModule: true });
+  assert.deepEqual(Object.keys(section).sort(), ['activation', 'adr', 'band', 'class', 'confirm', 'datarate', 'mask',
+    'on_at_startup', 'txpower']);
+  assert.equal(section.band, 5);
+});
+
 test('OTAA uses AppEUI and AppKEY, ABP the other three', () => {
   const enabledIn = (activation) => CREDENTIALS.filter(([, , , otaa]) => credentialEnabled(activation, otaa)).map(([name]) => name);
   assert.deepEqual(enabledIn(1), ['appeui', 'appkey']);

@@ -1,6 +1,5 @@
 // How the configuration forms read device members and turn fields back
 // into members.
-import { errorText } from '../invokeQueue.js';
 
 // A switch is on for any member other than 0, so the text "1" counts too.
 export const isOn = (value) => Number(value ?? 0) !== 0;
@@ -27,19 +26,9 @@ export const LIVE_KINDS = new Set(['tcp', 'thingsboard', 'bt', 'mqtt']);
 
 export const STATE_POLL_MS = 8000;
 
-// Bluetooth, MQTT and ThingsBoard hand the device's reply over unchanged:
-// its refusal, {error}, is thrown, so that it never reads as a section or
-// as a success.
-export function deviceReply(reply) {
-  if (reply !== null && typeof reply === 'object' && !Array.isArray(reply) && reply.error) {
-    throw new Error(errorText(reply.error));
-  }
-  return reply;
-}
-
-// A configuration reply as a section; a refusal must not fill the form with
-// defaults.
+// A configuration reply as a section; anything else must not fill the form
+// with defaults.
 export function configSection(reply) {
   if (typeof reply !== 'object' || reply === null || Array.isArray(reply)) throw new Error('Respuesta inválida del equipo');
-  return deviceReply(reply);
+  return reply;
 }

@@ -63,16 +63,22 @@ export function mount(container) {
   const apnInputs = [n.apn.input, n.user.input, n.password.input];
   let wanType = lastWanModuleType();
   let selected = null;
+  let enabled = true;
   const startLoad = loadSequence();
 
   const applyPin = () => { n.pin.disabled = !n.pinOn.input.checked; };
   const applyApn = () => apnInputs.forEach((input) => { input.disabled = !n.data.input.checked; });
 
+  // Turned off, the APN fields are emptied; turned on again, they show what
+  // the device held, so that a write never sends them empty by accident.
   function enabling(on) {
+    const restored = on && !enabled ? formFromSection(memory.section ?? {}) : null;
+    enabled = on;
     for (const input of [n.accept.input, n.gps.input, n.sms.input, n.data.input, n.network.input]) input.disabled = !on;
     n.all.disabled = !on;
     n.none.disabled = !on;
     if (on) {
+      if (restored) [restored.apn, restored.user, restored.password].forEach((text, i) => { apnInputs[i].value = text; });
       applyApn();
       return;
     }
@@ -132,6 +138,7 @@ export function mount(container) {
     user: n.user.input.value,
     password: n.password.input.value,
     bands: n.bands.map(({ input }) => input.checked && !input.disabled),
+    otherModule: !enabled,
   });
 
   const afterState = () => {
@@ -205,9 +212,11 @@ export function mount(container) {
     startLoad(); // reads sent before the write would bring back what it replaces
     const modem = sectionFromForm(formState());
     writeModule(actions, 'modem', modem, () => {
-      memory.section = modem;
-      pushFieldHistory('modem_apn', modem.apn);
-      pushFieldHistory('modem_user', modem.user);
+      memory.section = { ...memory.section, ...modem };
+      if ('apn' in modem) {
+        pushFieldHistory('modem_apn', modem.apn);
+        pushFieldHistory('modem_user', modem.user);
+      }
     });
   });
 

@@ -62,7 +62,9 @@ export function formFromSection(section) {
 }
 
 // `dataEnabled`: "Utilizar datos" is on and enabled; `bands`: each box on
-// and enabled.
+// and enabled; `otherModule`: the device's module is not a cellular modem, so
+// the page could not show the APN members: they are left out, and the device
+// keeps what it holds.
 export function sectionFromForm(form) {
   const apnText = (text) => (form.dataEnabled ? text : '');
   return {
@@ -73,9 +75,7 @@ export function sectionFromForm(form) {
     use_gps: flag(form.useGps),
     use_sms: flag(form.useSms),
     use_data: flag(form.useData),
-    apn: apnText(form.apn),
-    user: apnText(form.user),
-    password: apnText(form.password),
+    ...(form.otherModule ? {} : { apn: apnText(form.apn), user: apnText(form.user), password: apnText(form.password) }),
     lte_bands: maskFromBands(form.bands),
   };
 }

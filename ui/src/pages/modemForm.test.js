@@ -68,6 +68,15 @@ test('the written section', () => {
     'on_at_startup', 'password', 'pin', 'use_data', 'use_gps', 'use_sms', 'user']);
 });
 
+test('with another module than a cellular modem the APN members are left out, never written empty', () => {
+  for (const changes of [{ otherModule: true }, { otherModule: true, dataEnabled: false, apn: '', user: '', password: '' }]) {
+    const section = sectionFromForm(form(changes));
+    assert.deepEqual(Object.keys(section).sort(), ['accept_connections', 'lte_bands', 'network', 'on_at_startup', 'pin',
+      'use_data', 'use_gps', 'use_sms'], JSON.stringify(changes));
+    assert.equal(section.use_data, 1);
+  }
+});
+
 test('a section is shown as the device stores it', () => {
   assert.deepEqual(formFromSection({}), {
     network: 0, onAtStartup: false, acceptConnections: false, pinOn: false, pin: '', useGps: false, useSms: false,

@@ -1,7 +1,7 @@
 // The read and write flows of a page that edits one configuration module:
 // "Actualizar", "Aplicar"/"Guardar" and the status line, with every error
 // shown as its own text. The write is offered once a read filled the form.
-import { actionRow, deviceReply } from './configTab.js';
+import { actionRow } from './configTab.js';
 import { latestRead } from './latestRead.js';
 
 // `read()` and `write()` talk to the device; `fill(reply)` shows a reply,
@@ -11,7 +11,7 @@ export function moduleForm(kind, { status, read, fill, write }) {
   actions.refresh.id = 'btn-reload';
   actions.write.id = 'btn-save';
   actions.node.lastChild.id = status;
-  const reads = latestRead(async () => deviceReply(await read()));
+  const reads = latestRead(read);
 
   async function load() {
     actions.say('Cargando…');

@@ -9,7 +9,7 @@ import { onNewSession, sessionKind } from '../session.js';
 import {
   actionRow, inputField, loadSequence, oneAtATime, sameSession, startPoll, statePill, stateRow,
 } from './pageControls.js';
-import { LIVE_KINDS, configSection, deviceReply, textOf } from './memberValues.js';
+import { LIVE_KINDS, configSection, textOf } from './memberValues.js';
 import {
   THINGSBOARD_TOPICS, THINGSBOARD_WATCHDOG, formFromSection, formatOptions, ifaceOptions, isThingsBoard, mqttState,
   sectionFromForm, writesCertificate,
@@ -157,7 +157,7 @@ export function mount(container) {
     const keep = writesCertificate({ certificate: form.certificate, tbSession: sessionKind() === 'thingsboard', certificateKnown });
     const mqtt = sectionFromForm(form, keep);
     try {
-      deviceReply(await setConfig('mqtt', { mqtt }));
+      await setConfig('mqtt', { mqtt });
       pushFieldHistory('mqtt_uri', mqtt.uri);
       pushFieldHistory('mqtt_user', mqtt.user);
       pushFieldHistory('mqtt_client_id', mqtt.client_id);

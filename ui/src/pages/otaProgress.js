@@ -12,6 +12,7 @@ export const TIMEOUT_TEXT = 'Timeout esperando progreso del dispositivo (6 min)'
 export const NOT_STARTED_TEXT = 'El dispositivo no pudo iniciar la descarga. Revisá la conectividad a internet del equipo (WiFi/módem) y la URL.';
 export const LOST_TEXT = 'Se perdió la conexión con el dispositivo durante la actualización.';
 export const COMPLETE_LABEL = 'Transferencia completa';
+export const cutText = (written, total) => `La descarga se interrumpió: el dispositivo recibió ${written} de ${total} bytes.`;
 
 export const pollPeriod = (kind) => (SLOW_KINDS.has(kind) ? 5000 : 2000);
 
@@ -66,13 +67,18 @@ export function followOtaStatus(onProgress, { period, status = getOtaStatus }) {
 export const isBridgeName = (name) => name.toLowerCase() === 'eth.bin';
 export const isBridgeUrl = (url) => isBridgeName(url.split('/').at(-1));
 
+const counts = (reply) => ({ written: Number(reply.written) || 0, total: Number(reply.total) || 0 });
+const sameCounts = (a, b) => a.written === b.written && a.total === b.total;
+
 /**
  * Polls the device's download status every period until the download ends,
  * the device stops answering or `limit` ms pass. `stop()` ends the watch
- * without settling its promise.
+ * without settling its promise. `baseline`: the status read before the
+ * download was asked for; an idle status that differs from it tells of a
+ * download that ran and ended between two polls.
  */
 export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS, onStart = () => {},
-  { period = pollPeriod(sessionKind()), status = getOtaStatus } = {}) {
+  { period = pollPeriod(sessionKind()), status = getOtaStatus, baseline = null } = {}) {
   const view = { bar, percentage, label };
   const deadline = Date.now() + limit;
   let started = false;
@@ -91,6 +97,20 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
       showComplete(view, COMPLETE_LABEL);
       resolve();
     };
+    // The device's own counts decide; a device that cleared them is judged
+    // by the last progress seen.
+    const finish = (reply) => {
+      end();
+      const { written, total } = counts(reply);
+      if (total > 0) {
+        if (written >= total) return succeed();
+        showTransfer(view, written, total);
+        return reject(new Error(cutText(written, total)));
+      }
+      if (last.total > 0) return succeed();
+      return reject(new Error(NOT_STARTED_TEXT));
+    };
+    const ranUnseen = (reply) => counts(reply).total > 0 && !(baseline && sameCounts(counts(baseline), counts(reply)));
     const tick = async () => {
       if (stopped) return;
       if (Date.now() > deadline) {
@@ -117,12 +137,10 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
           started = true;
           onStart();
         }
-        last = { written: Number(reply.written) || 0, total: Number(reply.total) || 0 };
+        last = counts(reply);
         showTransfer(view, last.written, last.total);
-      } else if (started) {
-        end();
-        if (last.total > 0) return succeed();
-        reject(new Error(NOT_STARTED_TEXT));
+      } else if (started || ranUnseen(reply)) {
+        finish(reply);
       }
     };
     timer = setInterval(tick, period);

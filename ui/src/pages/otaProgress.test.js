@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import '../fakeBridge.js';
 import {
-  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
+  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, cutText, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
 } from './otaProgress.js';
 
 const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: '' } });
@@ -11,7 +11,7 @@ const shown = (v) => [v.bar.style.width, v.percentage.textContent, v.label.textC
 
 // Watches with status replies taken in order (an Error is a failed query);
 // the last one repeats.
-function watch(replies, { limit = 2000, period = 1 } = {}) {
+function watch(replies, { limit = 2000, period = 1, baseline = null } = {}) {
   const v = view();
   let i = 0;
   let starts = 0;
@@ -20,7 +20,7 @@ function watch(replies, { limit = 2000, period = 1 } = {}) {
     if (reply instanceof Error) throw reply;
     return reply;
   };
-  const w = watchOtaProgress(v.bar, v.percentage, v.label, limit, () => { starts += 1; }, { period, status });
+  const w = watchOtaProgress(v.bar, v.percentage, v.label, limit, () => { starts += 1; }, { period, status, baseline });
   return { v, w, starts: () => starts, queries: () => i };
 }
 
@@ -57,6 +57,24 @@ test('how a watch ends', async () => {
     const { w } = watch(replies, { limit });
     assert.equal(await outcome(w.promise), expected, name);
   }
+});
+
+test('the device counts decide how a download ended, also one that ended before the first poll', async () => {
+  const ended = (written, total) => ({ active: false, written, total });
+  // [name, replies, status before the download, outcome, limit in ms]
+  const cases = [
+    ['cut part-way', [at(4096, 1_000_000), ended(350_000, 1_000_000)], null, cutText(350_000, 1_000_000), 5000],
+    ['run to its end', [at(4096, 8192), ended(8192, 8192)], null, 'ok', 5000],
+    ['cut before the first poll', [ended(350_000, 1_000_000)], ended(0, 0), cutText(350_000, 1_000_000), 5000],
+    ['done before the first poll', [ended(8192, 8192)], null, 'ok', 5000],
+    ['counts of an earlier download say nothing', [ended(350_000, 1_000_000)], ended(350_000, 1_000_000), TIMEOUT_TEXT, 60],
+  ];
+  for (const [name, replies, baseline, expected, limit] of cases) {
+    const { v, w } = watch(replies, { limit, baseline });
+    assert.equal(await outcome(w.promise), expected, name);
+    if (expected === cutText(350_000, 1_000_000)) assert.deepEqual(shown(v), ['35%', '35%', '342 KB de 977 KB'], name);
+  }
+  assert.equal(cutText(350_000, 1_000_000), 'La descarga se interrumpió: el dispositivo recibió 350000 de 1000000 bytes.');
 });
 
 test('the percentage shows the reported progress; an unknown size shows only kilobytes', async () => {

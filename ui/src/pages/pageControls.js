@@ -5,7 +5,7 @@ import { el } from '../dom.js';
 import { friendlyError } from '../errorMappers.js';
 import { statusLine } from '../pageHelpers.js';
 import { currentSession } from '../session.js';
-import { LIVE_KINDS, STATE_POLL_MS, deviceReply } from './memberValues.js';
+import { LIVE_KINDS, STATE_POLL_MS } from './memberValues.js';
 
 const STATUS_CLEAR_MS = 2500;
 
@@ -112,7 +112,7 @@ export async function writeModule(actions, name, section, written) {
   actions.show('Guardando…');
   const current = sameSession();
   try {
-    deviceReply(await setConfig(name, { [name]: section }));
+    await setConfig(name, { [name]: section });
     if (current()) written();
     actions.done('Guardado');
   } catch (error) {

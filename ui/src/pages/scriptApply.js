@@ -99,7 +99,6 @@ export function applyFlows(page) {
     n.code.set(barView(0));
     script.rows = [];
     viewer.redraw();
-    window.appUpdateHeader?.();
     script.running = false;
     status('✓ Configuración de script borrada', 'ok');
     refreshSlaves();
@@ -118,7 +117,6 @@ export function applyFlows(page) {
     }
     storeOfflineDraft(source);
     n.code.set(barView(codePercent(compressed.length)));
-    window.appUpdateHeader?.();
     script.running = true;
     status(`✓ Guardado (${result.stats.asmBytes} bytes)`, 'ok');
     refreshSlaves();

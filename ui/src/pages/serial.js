@@ -3,7 +3,7 @@
 import { getConfig, setConfig } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { onNewSession, sessionKind } from '../session.js';
-import { allDone, configFlows, deviceReply } from './configTab.js';
+import { allDone, configFlows } from './configTab.js';
 import { actionRow } from './pageControls.js';
 import { buildControls, fillControls, formCard, readControls } from './fieldControls.js';
 import { formFromSections, sectionsFromForm } from './fieldTable.js';
@@ -17,7 +17,7 @@ onNewSession(() => { memory = null; });
 
 const readBoth = async () => {
   const [serial, modbus] = await Promise.all([getConfig('serial'), getConfig('modbus')]);
-  return { serial: deviceReply(serial), modbus: deviceReply(modbus) };
+  return { serial, modbus };
 };
 
 export function mount(container) {
@@ -40,7 +40,7 @@ export function mount(container) {
     },
     async write() {
       const { serial, modbus } = sectionsFromForm(fields, readControls(c, fields));
-      await allDone([setConfig('serial', { serial }), setConfig('modbus', { modbus })].map(async (p) => deviceReply(await p)));
+      await allDone([setConfig('serial', { serial }), setConfig('modbus', { modbus })]);
     },
   });
 

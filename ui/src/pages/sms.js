@@ -3,7 +3,6 @@ import { getConfig, setConfig } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { renderOptions } from '../pageHelpers.js';
 import { sessionKind } from '../session.js';
-import { deviceReply } from './configTab.js';
 import { moduleForm } from './moduleForm.js';
 import {
   MESSAGE_MAX, PHONE_MAX, PHONE_SLOTS, addMessage, charactersLeft, hasIncoming, smsFromSection, smsSection, withIncoming,
@@ -42,7 +41,7 @@ export function mount(container) {
     // Slots above the count are gone once saved.
     write: async () => {
       const sms = smsSection(form);
-      deviceReply(await setConfig('sms', { sms }));
+      await setConfig('sms', { sms });
       Object.assign(form, { phones: sms.phones, incoming: sms.incoming });
     },
   });

@@ -5,7 +5,7 @@ import { el } from '../dom.js';
 import { friendlyError } from '../errorMappers.js';
 import { attachFieldHistory, pushFieldHistory } from '../fieldHistory.js';
 import { onNewSession, sessionKind } from '../session.js';
-import { NO_DATA, configFlows, deviceReply } from './configTab.js';
+import { NO_DATA, configFlows } from './configTab.js';
 import { LIVE_KINDS } from './memberValues.js';
 import { actionRow, oneAtATime, startPoll, statePill, stateRow } from './pageControls.js';
 import { applyRules, buildControls, fillControls, formCard, readControls } from './fieldControls.js';
@@ -64,14 +64,14 @@ export function mount(container) {
 
   const flows = configFlows(actions, {
     beforeLoad: requestState,
-    read: async () => deviceReply(await getConfig('wifi')),
+    read: () => getConfig('wifi'),
     fill: (module) => {
       show(module);
       memory.module = module;
     },
     async write() {
       const values = form();
-      deviceReply(await setConfig('wifi', sectionsFromForm(wifiFields, values)));
+      await setConfig('wifi', sectionsFromForm(wifiFields, values));
       for (const [key, field] of Object.entries(ssidHistories)) pushFieldHistory(field, values[key]);
     },
     rereadFailed: APPLIED_AP_WARNING,
