@@ -39,6 +39,8 @@ std::optional<std::uint64_t> read_unsigned(const Json& v, std::uint64_t max, con
   if (v.is_number_unsigned()) {
     auto n = v.get<std::uint64_t>();
     if (n <= max) return n;
+  } else if (v.is_number_integer() && v.get<std::int64_t>() == 0) {
+    return 0;  // "-0"
   } else if (!v.is_number_integer()) {
     error = "invalid type: " + describe_unexpected(v) + ", expected " + expected;
     return std::nullopt;
@@ -50,6 +52,14 @@ std::optional<std::uint64_t> read_unsigned(const Json& v, std::uint64_t max, con
 std::optional<std::string> ArgReader<std::string>::read(const Json& v, std::string& error) {
   if (v.is_string()) return v.get<std::string>();
   error = "invalid type: " + describe_unexpected(v) + ", expected a string";
+  return std::nullopt;
+}
+
+std::optional<NameText> ArgReader<NameText>::read(const Json& v, std::string& error) {
+  auto text = ArgReader<std::string>::read(v, error);
+  if (!text) return std::nullopt;
+  if (text->find('\0') == std::string::npos) return NameText(std::move(*text));
+  error = "invalid value: " + describe_unexpected(v) + ", expected a string without NUL characters";
   return std::nullopt;
 }
 
