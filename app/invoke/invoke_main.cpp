@@ -4,6 +4,7 @@
 
 #include "app/dispatcher.h"
 
+#include <csignal>
 #include <cstdio>
 #include <future>
 #include <mutex>
@@ -37,8 +38,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s NAME 'ARGS_JSON' [NAME 'ARGS_JSON' ...]\n", argv[0]);
     return 2;
   }
+  // As in the window: a write to a pipe whose reader left is an error text
+  // ("Broken pipe (os error 32)"), not the end of the process.
+  std::signal(SIGPIPE, SIG_IGN);
   ManagedStates states = make_managed_states(
-      {[](const std::string& event, const Json& payload) { 
+      {[](const std::string& event, const Json& payload) {
         print_line("{\"event\":" + compact(event) + ",\"payload\":" + compact(payload) + "}");
       }});
   bool last_ok = false;
