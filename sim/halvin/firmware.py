@@ -28,7 +28,7 @@ def split_url(url):
 
 def read_head(connection):
     """The response head's Content-Length, and the body bytes read with it."""
-    data = b""
+    data = bytearray()
     while b"\r\n\r\n" not in data:
         chunk = connection.recv(CHUNK)
         if not chunk:
@@ -40,7 +40,7 @@ def read_head(connection):
         name, _, value = line.partition(b":")
         if name.strip().lower() == b"content-length":
             length = int(value)
-    return length, body
+    return length, bytearray(body)
 
 
 class Downloads:
@@ -50,7 +50,8 @@ class Downloads:
 
     def fetch(self, device, url):
         """Runs in its own thread for each start of an update."""
-        image, error = b"", None
+        # A bytearray grows in place: appending to bytes copies the image each time.
+        image, error = bytearray(), None
         try:
             host, port, path = split_url(url)
             with socket.create_connection((host, port), timeout=TIMEOUT_S) as connection:
