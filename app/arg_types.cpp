@@ -28,7 +28,8 @@ std::string describe_unexpected(const Json& v) {
     case Json::value_t::number_unsigned:
     case Json::value_t::number_integer: return "integer `" + v.dump() + "`";
     case Json::value_t::number_float: return "floating point `" + v.dump() + "`";
-    case Json::value_t::array: return "sequence";
+    case Json::value_t::array:
+    case Json::value_t::binary: return "sequence";
     case Json::value_t::object: return "map";
     default: return "value";
   }
@@ -76,6 +77,7 @@ std::optional<bool> ArgReader<bool>::read(const Json& v, std::string& error) {
 }
 
 std::optional<Json> ArgReader<Json>::read(const Json& v, std::string& error) {
+  if (v.is_binary()) return Json(static_cast<const std::vector<std::uint8_t>&>(v.get_binary()));
   if (!nested_deeper_than(v, kMaxJsonDepth)) return v;
   error = "recursion limit exceeded";
   return std::nullopt;

@@ -83,6 +83,8 @@ struct ArgReader<Json> {
 template <class Elem>
 struct ArgReader<std::vector<Elem>> {
   static std::optional<std::vector<Elem>> read(const Json& v, std::string& error) {
+    // A byte array read straight from the call's text (app/call_json.h).
+    if (v.is_binary()) return std::vector<Elem>(v.get_binary().begin(), v.get_binary().end());
     if (!v.is_array()) {
       error = "invalid type: " + describe_unexpected(v) + ", expected a sequence";
       return std::nullopt;

@@ -2,6 +2,7 @@
 // Runs commands one after another through the program's own dispatcher and
 // states, without a window, printing one JSON line per event and per answer.
 
+#include "app/call_json.h"
 #include "app/dispatcher.h"
 
 #include <csignal>
@@ -23,8 +24,8 @@ void print_line(std::string line) {
 }
 
 Reply run_one(ManagedStates& states, const std::string& name, const std::string& args_text) {
-  Json args = Json::parse(args_text, nullptr, false);
-  if (args.is_discarded()) return Reply::fail("arguments of " + name + " are not valid JSON");
+  CallArgs args = read_call_json(args_text);
+  if (std::holds_alternative<UnreadableJson>(args)) return Reply::fail("arguments of " + name + " are not valid JSON");
   std::promise<Reply> answer;
   Call call{name, std::move(args), [&answer](Reply r) { answer.set_value(std::move(r)); }};
   if (!dispatch_command(states, call)) return Reply::fail(unknown_command_text(name));

@@ -1,6 +1,6 @@
 #include "app/shell/ipc_channel.h"
 
-#include "transports/json_reader_error.h"
+#include "app/call_json.h"
 
 #include <glib.h>
 
@@ -16,11 +16,7 @@ std::optional<std::string> ipc_command(std::string_view path) {
 
 CallArgs ipc_args(std::string_view content_type, std::string body) {
   if (!content_type.starts_with("application/json")) return Bytes(body.begin(), body.end());
-  try {
-    return Json::parse(body);
-  } catch (const Json::exception& error) {
-    return UnreadableJson{json_reader_error(error)};
-  }
+  return read_call_json(body);
 }
 
 IpcAnswer ipc_answer(const Reply& reply) {

@@ -19,7 +19,9 @@ TEST(IpcChannel, CommandNamesFromPaths) {
 }
 
 TEST(IpcChannel, JsonBodiesAreArgumentsOthersAreBytes) {
-  EXPECT_EQ(std::get<Json>(ipc_args("application/json", R"({"b":1,"a":[2]})")), Json::parse(R"({"a":[2],"b":1})"));
+  EXPECT_EQ(std::get<Json>(ipc_args("application/json", R"({"b":1,"a":["2"]})")), Json::parse(R"({"a":["2"],"b":1})"));
+  // An array of bytes is held as bytes, which the argument readers take as the array.
+  EXPECT_EQ(std::get<Json>(ipc_args("application/json", R"({"a":[2]})"))["a"], Json::binary({2}));
   EXPECT_EQ(std::get<Bytes>(ipc_args("application/octet-stream", "\x01\xff")), (Bytes{0x01, 0xff}));
   EXPECT_EQ(std::get<UnreadableJson>(ipc_args("application/json", "{broken")).why,
             "parse error at line 1, column 2: syntax error while parsing object key - invalid literal; last read: "
