@@ -2,6 +2,7 @@
 
 #include "transports/json_reader_error.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -28,9 +29,16 @@ class Scanner {
   }
 
  private:
-  void blank() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
-      ++pos_;
+  std::size_t after_blank(std::size_t at) const {
+    while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\n' || text_[at] == '\r' || text_[at] == '\t')) ++at;
+    return at;
+  }
+  void blank() { pos_ = after_blank(pos_); }
+  // The closing quote of the string opened at `open`; the text's size when there is none.
+  std::size_t string_end(std::size_t open) const {
+    std::size_t at = open + 1;
+    while (at < text_.size() && text_[at] != '"') at += text_[at] == '\\' ? 2 : 1;
+    return std::min(at, text_.size());
   }
   bool take(char c) {
     blank();
@@ -46,9 +54,8 @@ class Scanner {
   std::optional<Json> string_value() {
     blank();
     if (pos_ >= text_.size() || text_[pos_] != '"') return std::nullopt;
-    std::size_t close = pos_ + 1;
-    while (close < text_.size() && text_[close] != '"') close += text_[close] == '\\' ? 2 : 1;
-    if (close >= text_.size()) return std::nullopt;
+    std::size_t close = string_end(pos_);
+    if (close == text_.size()) return std::nullopt;
     return parsed(pos_, close + 1);
   }
 
@@ -61,8 +68,7 @@ class Scanner {
     for (; pos_ < text_.size(); ++pos_) {
       char c = text_[pos_];
       if (c == '"') {
-        for (++pos_; pos_ < text_.size() && text_[pos_] != '"'; pos_ += text_[pos_] == '\\' ? 2 : 1) {
-        }
+        pos_ = string_end(pos_);
       } else if (c == '[' || c == '{') {
         ++depth;
       } else if (c == ']' || c == '}') {
@@ -72,7 +78,7 @@ class Scanner {
         break;
       }
     }
-    if (depth != 0 || pos_ > text_.size()) return std::nullopt;
+    if (depth != 0 || pos_ >= text_.size()) return std::nullopt;
     return parsed(start, pos_);
   }
 
@@ -82,26 +88,20 @@ class Scanner {
     std::size_t at = pos_;
     if (at >= text_.size() || text_[at] != '[') return std::nullopt;
     Bytes out;
-    out.reserve((text_.size() - at) / 2);
-    auto skip_blank = [&] {
-      while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\n' || text_[at] == '\r' || text_[at] == '\t'))
-        ++at;
-    };
-    ++at;
-    skip_blank();
+    at = after_blank(at + 1);
     if (at < text_.size() && text_[at] == ']') {
       pos_ = at + 1;
       return out;
     }
     for (;;) {
-      skip_blank();
+      at = after_blank(at);
       std::size_t first = at;
       unsigned n = 0;
       while (at < text_.size() && text_[at] >= '0' && text_[at] <= '9' && at - first < 4) n = n * 10 + (text_[at++] - '0');
       std::size_t digits = at - first;
       if (digits == 0 || digits > 3 || n > 255 || (digits > 1 && text_[first] == '0')) return std::nullopt;
       out.push_back(std::uint8_t(n));
-      skip_blank();
+      at = after_blank(at);
       if (at >= text_.size()) return std::nullopt;
       if (text_[at] == ']') break;
       if (text_[at] != ',') return std::nullopt;
