@@ -6,6 +6,10 @@ const Json* ArgCursor::find(std::string_view key) {
                   " but the IPC call used a bytes payload");
     return nullptr;
   }
+  if (auto* unreadable = std::get_if<UnreadableJson>(&args_)) {
+    fail(key, unreadable->why);
+    return nullptr;
+  }
   const Json& object = std::get<Json>(args_);
   if (object.is_object()) {
     auto it = object.find(key);

@@ -133,3 +133,73 @@ TEST(Dispatcher, DeeplyNestedJsonIsRefusedNotCopied) {
     EXPECT_EQ(set_config(levels),
               "invalid args `data` for command `rtu_set_config`: recursion limit exceeded") << levels;
 }
+
+// A NUL inside a text that names something would cut it short in C strings:
+// "127.0.0.2:8015\0/evil" was sent to 127.0.0.2:8015 with the token. Each is
+// refused by the argument reader, before the body runs.
+struct NulCase {
+  const char* command;
+  const char* key;
+  const char* args;  // the NUL-holding text stands at `key`
+};
+
+class NulInNames : public testing::TestWithParam<NulCase> {};
+
+TEST_P(NulInNames, AreRefusedBeforeTheBody) {
+  const auto& c = GetParam();
+  Json args = Json::parse(c.args);
+  std::string text = args[c.key].get<std::string>();
+  ASSERT_NE(text.find('\0'), std::string::npos);
+  EXPECT_EQ(error_of(c.command, c.args), "invalid args `" + std::string(c.key) + "` for command `" + c.command +
+                                             "`: invalid value: string " + Json(text).dump() +
+                                             ", expected a string without NUL characters");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NulInNames,
+    testing::Values(
+        NulCase{"rtu_get_status", "host", R"({"host":"127.0.0.2:8015\u0000/evil","token":"t"})"},
+        NulCase{"rtu_auth", "host", R"({"host":"127.0.0.2\u0000x","password":"p"})"},
+        NulCase{"rtu_get_config", "module", R"({"host":"h","token":"t","module":"wifi\u0000/../x"})"},
+        NulCase{"rtu_set_config", "module", R"({"host":"h","token":"t","module":"bt\u0000","data":{}})"},
+        NulCase{"rtu_ota_from_url", "url", R"({"host":"h","token":"t","url":"http://a/\u0000b"})"},
+        NulCase{"rtu_ota_from_file", "fileName", R"({"host":"h","token":"t","fileBytes":[],"fileName":"a\u0000.bin"})"},
+        NulCase{"rtu_read_holding_regs", "host", R"({"host":"127.0.0.2\u0000","start":0,"count":1})"},
+        NulCase{"rtu_check_legacy_version", "host", R"({"host":"\u0000"})"},
+        NulCase{"rtu_ota_legacy", "host", R"({"host":"127.0.0.2\u00001","fileBytes":[]})"},
+        NulCase{"serial_connect", "port", R"({"port":"/dev/ttyS0\u0000x","baudRate":9600,"parity":0,"slaveId":1})"},
+        NulCase{"bt_connect", "address", R"({"address":"AA:BB\u0000"})"},
+        NulCase{"mqtt_connect", "host", R"({"host":"127.0.0.2\u0000x","port":1883,"topic":"t","username":"","password":""})"},
+        NulCase{"mqtt_connect", "topic", R"({"host":"h","port":1883,"topic":"dev\u0000/x","username":"","password":""})"},
+        NulCase{"mqtt_connect", "username", R"({"host":"h","port":1883,"topic":"t","username":"u\u0000v","password":""})"},
+        NulCase{"mqtt_connect", "password", R"({"host":"h","port":1883,"topic":"t","username":"u","password":"p\u0000q"})"},
+        NulCase{"tb_login", "server", R"({"server":"https://tb\u0000.x","username":"u","password":"p"})"},
+        NulCase{"tb_rpc_twoway", "deviceId", R"({"server":"s","deviceId":"d\u0000e","jwt":"j","method":"m","params":null})"},
+        NulCase{"tb_rpc_oneway", "server", R"({"server":"s\u0000","deviceId":"d","jwt":"j","method":"m","params":null})"}),
+    [](const testing::TestParamInfo<NulCase>& info) {
+      return std::string(info.param.command) + "_" + info.param.key;
+    });
+
+TEST(Dispatcher, NulElsewhereIsPassedOnOrNamedByTheBody) {
+  // Texts that travel inside JSON bodies may hold any character.
+  EXPECT_EQ(error_of("rtu_debug_command", R"({"host":"h","token":"t","cmd":"a\u0000b"})").find("invalid args"),
+            std::string::npos);
+  EXPECT_EQ(error_of("write_text_file", R"({"path":"a\u0000b","contents":"x"})"),
+            "file name contained an unexpected NUL byte");
+}
+
+TEST(Dispatcher, MinusZeroIsZero) {
+  // The body answers (h is no address), never an argument error.
+  EXPECT_EQ(error_of("rtu_read_holding_regs", R"({"host":"h","start":-0,"count":-0})"),
+            "invalid socket address syntax");
+  EXPECT_EQ(error_of("rtu_get_log", R"({"host":"h","token":"t","from":0,"count":-1})"),
+            "invalid args `count` for command `rtu_get_log`: invalid value: integer `-1`, expected u32");
+}
+
+TEST(Dispatcher, UnreadableJsonIsNamedForTheFirstKey) {
+  auto a = call("write_text_file", UnreadableJson{"invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"});
+  ASSERT_TRUE(a.reply);
+  EXPECT_EQ(a.reply->error(),
+            "invalid args `path` for command `write_text_file`: invalid string: surrogate U+D800..U+DBFF must be "
+            "followed by U+DC00..U+DFFF");
+}

@@ -28,7 +28,8 @@ std::string describe_unexpected(const Json& v) {
     case Json::value_t::number_unsigned:
     case Json::value_t::number_integer: return "integer `" + v.dump() + "`";
     case Json::value_t::number_float: return "floating point `" + v.dump() + "`";
-    case Json::value_t::array: return "sequence";
+    case Json::value_t::array:
+    case Json::value_t::binary: return "sequence";
     case Json::value_t::object: return "map";
     default: return "value";
   }
@@ -39,6 +40,8 @@ std::optional<std::uint64_t> read_unsigned(const Json& v, std::uint64_t max, con
   if (v.is_number_unsigned()) {
     auto n = v.get<std::uint64_t>();
     if (n <= max) return n;
+  } else if (v.is_number_integer() && v.get<std::int64_t>() == 0) {
+    return 0;  // "-0"
   } else if (!v.is_number_integer()) {
     error = "invalid type: " + describe_unexpected(v) + ", expected " + expected;
     return std::nullopt;
@@ -50,6 +53,14 @@ std::optional<std::uint64_t> read_unsigned(const Json& v, std::uint64_t max, con
 std::optional<std::string> ArgReader<std::string>::read(const Json& v, std::string& error) {
   if (v.is_string()) return v.get<std::string>();
   error = "invalid type: " + describe_unexpected(v) + ", expected a string";
+  return std::nullopt;
+}
+
+std::optional<NameText> ArgReader<NameText>::read(const Json& v, std::string& error) {
+  auto text = ArgReader<std::string>::read(v, error);
+  if (!text) return std::nullopt;
+  if (text->find('\0') == std::string::npos) return NameText(std::move(*text));
+  error = "invalid value: " + describe_unexpected(v) + ", expected a string without NUL characters";
   return std::nullopt;
 }
 
@@ -66,6 +77,7 @@ std::optional<bool> ArgReader<bool>::read(const Json& v, std::string& error) {
 }
 
 std::optional<Json> ArgReader<Json>::read(const Json& v, std::string& error) {
+  if (v.is_binary()) return Json(static_cast<const std::vector<std::uint8_t>&>(v.get_binary()));
   if (!nested_deeper_than(v, kMaxJsonDepth)) return v;
   error = "recursion limit exceeded";
   return std::nullopt;

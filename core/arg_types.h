@@ -48,6 +48,20 @@ struct ArgReader<std::string> {
   static std::optional<std::string> read(const Json& v, std::string& error);
 };
 
+// A text that names something: a host, URL, path, topic, identifier or file
+// name. Such texts end up in C strings, where a NUL would silently cut them
+// short, so a NUL is refused when the argument is read.
+struct NameText : std::string {
+  NameText() = default;
+  NameText(std::string text) : std::string(std::move(text)) {}
+  NameText(const char* text) : std::string(text) {}
+};
+
+template <>
+struct ArgReader<NameText> {
+  static std::optional<NameText> read(const Json& v, std::string& error);
+};
+
 template <>
 struct ArgReader<double> {
   static std::optional<double> read(const Json& v, std::string& error);
@@ -69,6 +83,8 @@ struct ArgReader<Json> {
 template <class Elem>
 struct ArgReader<std::vector<Elem>> {
   static std::optional<std::vector<Elem>> read(const Json& v, std::string& error) {
+    // A byte array read straight from the call's text (app/call_json.h).
+    if (v.is_binary()) return std::vector<Elem>(v.get_binary().begin(), v.get_binary().end());
     if (!v.is_array()) {
       error = "invalid type: " + describe_unexpected(v) + ", expected a sequence";
       return std::nullopt;

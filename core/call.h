@@ -8,8 +8,14 @@
 #include <string>
 #include <variant>
 
+// A JSON body the reader could not take (a lone surrogate in a string, say):
+// every argument read reports the reader's description.
+struct UnreadableJson {
+  std::string why;
+};
+
 // The page sends a JSON object; a raw byte payload is refused by every reader.
-using CallArgs = std::variant<Json, Bytes>;
+using CallArgs = std::variant<Json, Bytes, UnreadableJson>;
 
 struct Call {
   std::string name;

@@ -2,6 +2,8 @@
 // What every command answers: a JSON value for the page, or an error text.
 // There are no error codes: the text is what the technician reads.
 
+#include "core/json_number.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -16,7 +18,7 @@ constexpr int kMaxJsonDepth = 128;
 
 // Compact JSON text; bytes that are not UTF-8 become U+FFFD instead of throwing.
 inline std::string compact(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return with_shortest_doubles(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 class Reply {

@@ -67,20 +67,20 @@ asio::awaitable<std::optional<std::string>> post_ota_url(RtuHttp& http, std::str
 
 }  // namespace
 
-asio::awaitable<Reply> rtu_ota_from_file(RtuHttp& http, EventSink& events, std::string host, std::string token,
-                                         Bytes fileBytes, std::string fileName) {
+asio::awaitable<Reply> rtu_ota_from_file(RtuHttp& http, EventSink& events, NameText host, std::string token,
+                                         Bytes fileBytes, NameText fileName) {
   TellDevice tell = [&http, host, token](const std::string& url) { return post_ota_url(http, host, token, url); };
   co_return co_await update_through_local_server(host, fileName, std::move(fileBytes), events, tell,
                                                  "Timeout: el equipo no descargó el firmware en 6 minutos");
 }
 
-asio::awaitable<Reply> rtu_ota_from_url(RtuHttp& http, std::string host, std::string token, std::string url) {
+asio::awaitable<Reply> rtu_ota_from_url(RtuHttp& http, NameText host, std::string token, NameText url) {
   Json body = ota_body(url);
   Reply posted = co_await api_post(http, host, kOtaPath, token, std::move(body));
   co_return posted.is_ok() ? Reply::ok() : posted;
 }
 
-asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, std::string host, std::string token) {
+asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, NameText host, std::string token) {
   co_return co_await api_get(http, host, "/api/v1/ota/status", token);
 }
 

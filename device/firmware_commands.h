@@ -11,10 +11,10 @@
 
 #include <string>
 
-asio::awaitable<Reply> rtu_ota_from_file(RtuHttp& http, EventSink& events, std::string host,
-                                         std::string token, Bytes fileBytes, std::string fileName);
-asio::awaitable<Reply> rtu_ota_from_url(RtuHttp& http, std::string host, std::string token, std::string url);
-asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, std::string host, std::string token);
+asio::awaitable<Reply> rtu_ota_from_file(RtuHttp& http, EventSink& events, NameText host,
+                                         std::string token, Bytes fileBytes, NameText fileName);
+asio::awaitable<Reply> rtu_ota_from_url(RtuHttp& http, NameText host, std::string token, NameText url);
+asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, NameText host, std::string token);
 asio::awaitable<Reply> rtu_read_build_bin();
-asio::awaitable<Reply> rtu_check_legacy_version(std::string host);
-asio::awaitable<Reply> rtu_ota_legacy(EventSink& events, std::string host, Bytes fileBytes);
+asio::awaitable<Reply> rtu_check_legacy_version(NameText host);
+asio::awaitable<Reply> rtu_ota_legacy(EventSink& events, NameText host, Bytes fileBytes);

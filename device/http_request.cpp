@@ -36,6 +36,7 @@ std::string HttpError::text() const {
     case HttpFailure::builder: return "builder error";
     case HttpFailure::redirect: return "error following redirect for url (" + url + ")";
     case HttpFailure::body: return "error decoding response body";
+    case HttpFailure::too_large: return "response body larger than 32 MiB for url (" + url + ")";
     default: return "error sending request for url (" + url + ")";
   }
 }

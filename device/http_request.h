@@ -4,6 +4,7 @@
 // the request and reported when it is sent.
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +20,12 @@ enum class HttpFailure {
   send,      // any other failure before a response head arrived
   redirect,  // too many redirects
   body,      // the body could not be read in full, or does not decode
+  too_large, // the body is longer than kMaxResponseBody
 };
+
+// Far above any real reply; a peer sending more is refused before the
+// program's memory follows it.
+inline constexpr std::size_t kMaxResponseBody = 32u << 20;
 
 struct HttpError {
   HttpFailure kind;

@@ -36,7 +36,7 @@ constexpr auto kLegacyLimit = std::chrono::seconds(10);
 // The firmware version from input register 8, or the failure's text.
 Reply read_version(modbus_t* ctx) {
   std::uint16_t version = 0;
-  if (modbus_read_input_registers(ctx, kVersionRegister, 1, &version) < 0)
+  if (modbus_tcp_read(ctx, MODBUS_FC_READ_INPUT_REGISTERS, kVersionRegister, 1, &version) < 0)
     return Reply::fail(modbus_failure_text(errno));
   return Reply::ok(version);
 }
@@ -54,15 +54,15 @@ Reply hand_over_url(modbus_t* ctx, const std::string& url) {
   print_diagnostic("[ota-legacy] versión=" + std::to_string(version) + ", ota_data=" + std::to_string(regs->ota_data) +
                    ", ota_ctrl=" + std::to_string(regs->ota_ctrl) + ", protection=" +
                    std::to_string(regs->protection) + ", script_run=" + std::to_string(regs->script_run));
-  if (modbus_write_register(ctx, regs->protection, kUnlockCode) < 0)
+  if (modbus_tcp_write_register(ctx, regs->protection, kUnlockCode) < 0)
     return Reply::fail("No se pudo desbloquear protección Modbus: " + modbus_failure_detail(errno));
-  if (modbus_write_register(ctx, regs->script_run, 0) < 0)
+  if (modbus_tcp_write_register(ctx, regs->script_run, 0) < 0)
     return Reply::fail("No se pudo detener el script: " + modbus_failure_detail(errno));
   print_diagnostic("[ota-legacy] script detenido");
   Registers words = url_to_regs(url);
   print_diagnostic("[ota-legacy] url=" + url + " (" + std::to_string(words.size()) + " regs)");
-  if (modbus_write_registers(ctx, regs->ota_data, int(words.size()), words.data()) < 0 ||
-      modbus_write_register(ctx, regs->ota_ctrl, kStartFromUrl) < 0)
+  if (modbus_tcp_write_registers(ctx, regs->ota_data, int(words.size()), words.data()) < 0 ||
+      modbus_tcp_write_register(ctx, regs->ota_ctrl, kStartFromUrl) < 0)
     return Reply::fail(modbus_failure_text(errno));
   return Reply::ok();
 }
@@ -96,7 +96,7 @@ Registers url_to_regs(const std::string& url) {
   return words;
 }
 
-asio::awaitable<Reply> rtu_check_legacy_version(std::string host) {
+asio::awaitable<Reply> rtu_check_legacy_version(NameText host) {
   std::string error;
   auto device = modbus_addr(host, error);
   if (!device) co_return Reply::fail(error);
@@ -105,7 +105,7 @@ asio::awaitable<Reply> rtu_check_legacy_version(std::string host) {
   co_return reply ? *reply : Reply::fail("No hubo respuesta del dispositivo por Modbus");
 }
 
-asio::awaitable<Reply> rtu_ota_legacy(EventSink& events, std::string host, Bytes fileBytes) {
+asio::awaitable<Reply> rtu_ota_legacy(EventSink& events, NameText host, Bytes fileBytes) {
   TellDevice tell = [host](const std::string& url) { return write_url_registers(host, url); };
   co_return co_await update_through_local_server(host, "firmware.bin", std::move(fileBytes), events, tell,
                                                  "Timeout: el dispositivo no descargó el firmware en 6 minutos");

@@ -9,8 +9,6 @@
 
 namespace {
 
-using ReadFn = int (*)(modbus_t*, int, int, std::uint16_t*);
-
 // One register command: address, one exchange under the 5 s deadline, answer.
 asio::awaitable<Reply> register_command(const std::string& host, ModbusExchange exchange) {
   std::string error;
@@ -20,29 +18,29 @@ asio::awaitable<Reply> register_command(const std::string& host, ModbusExchange 
   co_return reply ? *reply : Reply::fail(kModbusTimeoutText);
 }
 
-ModbusExchange read_registers(ReadFn read, std::uint16_t start, std::uint16_t count) {
+ModbusExchange read_registers(int function, std::uint16_t start, std::uint16_t count) {
   return [=](modbus_t* ctx) {
     Registers values(count);
-    if (read(ctx, start, count, values.data()) < 0) return Reply::fail(modbus_failure_text(errno));
+    if (modbus_tcp_read(ctx, function, start, count, values.data()) < 0) return Reply::fail(modbus_failure_text(errno));
     return Reply::ok(values);
   };
 }
 
 }  // namespace
 
-asio::awaitable<Reply> rtu_read_holding_regs(std::string host, std::uint16_t start, std::uint16_t count) {
-  ModbusExchange read = read_registers(modbus_read_registers, start, count);
+asio::awaitable<Reply> rtu_read_holding_regs(NameText host, std::uint16_t start, std::uint16_t count) {
+  ModbusExchange read = read_registers(MODBUS_FC_READ_HOLDING_REGISTERS, start, count);
   co_return co_await register_command(host, std::move(read));
 }
 
-asio::awaitable<Reply> rtu_read_input_regs(std::string host, std::uint16_t start, std::uint16_t count) {
-  ModbusExchange read = read_registers(modbus_read_input_registers, start, count);
+asio::awaitable<Reply> rtu_read_input_regs(NameText host, std::uint16_t start, std::uint16_t count) {
+  ModbusExchange read = read_registers(MODBUS_FC_READ_INPUT_REGISTERS, start, count);
   co_return co_await register_command(host, std::move(read));
 }
 
-asio::awaitable<Reply> rtu_write_holding_regs(std::string host, std::uint16_t start, Registers values) {
+asio::awaitable<Reply> rtu_write_holding_regs(NameText host, std::uint16_t start, Registers values) {
   ModbusExchange write = [start, values = std::move(values)](modbus_t* ctx) {
-    if (modbus_write_registers(ctx, start, int(values.size()), values.data()) < 0)
+    if (modbus_tcp_write_registers(ctx, start, int(values.size()), values.data()) < 0)
       return Reply::fail(modbus_failure_text(errno));
     return Reply::ok();
   };

@@ -9,6 +9,6 @@
 #include <cstdint>
 #include <string>
 
-asio::awaitable<Reply> rtu_read_holding_regs(std::string host, std::uint16_t start, std::uint16_t count);
-asio::awaitable<Reply> rtu_write_holding_regs(std::string host, std::uint16_t start, Registers values);
-asio::awaitable<Reply> rtu_read_input_regs(std::string host, std::uint16_t start, std::uint16_t count);
+asio::awaitable<Reply> rtu_read_holding_regs(NameText host, std::uint16_t start, std::uint16_t count);
+asio::awaitable<Reply> rtu_write_holding_regs(NameText host, std::uint16_t start, Registers values);
+asio::awaitable<Reply> rtu_read_input_regs(NameText host, std::uint16_t start, std::uint16_t count);

@@ -1,5 +1,7 @@
 #include "device/modbus_commands.h"
 
+#include "device/firmware_commands.h"
+
 #include "device/run_to_end.h"
 #include "device/sim_test_controls.h"
 
@@ -75,6 +77,38 @@ TEST(ModbusCommands, ExceptionsAreNamedByTheirCode) {
     EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), std::string("Modbus exception: ") + name);
     EXPECT_EQ(error_of(rtu_write_holding_regs(sim.host(), 0, {7})), std::string("Modbus exception: ") + name);
   }
+}
+
+TEST(ModbusCommands, AReplyWithAnotherUnitOrProtocolIsAnError) {
+  SimDevice sim("127.0.0.76", "admin", {"--modbus"});
+  struct Case {
+    Json header;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{{"unit", 2}}, "Response not from requested slave"},
+      {{{"unit", 255}}, "Response not from requested slave"},
+      {{{"protocol", 1}}, "Invalid data"},
+      {{{"protocol", 0x0100}}, "Invalid data"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header.dump());
+    modbus_behave(sim, {{"reply_header", c.header}});
+    EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 2)), c.error);
+    EXPECT_EQ(error_of(rtu_read_input_regs(sim.host(), 8, 1)), c.error);
+    EXPECT_EQ(error_of(rtu_write_holding_regs(sim.host(), 0, {7})), c.error);
+    EXPECT_EQ(error_of(rtu_check_legacy_version(sim.host())), c.error);
+  }
+  modbus_behave(sim, {{"reply_header", Json::object()}});
+  EXPECT_TRUE(run_to_end(rtu_read_input_regs(sim.host(), 8, 1)).is_ok());
+}
+
+TEST(ModbusCommands, QuantitiesBeyondTheProtocolAreRefusedBeforeSending) {
+  SimDevice sim("127.0.0.77", "admin", {"--modbus"});
+  EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 126)), "Too many data");
+  EXPECT_EQ(error_of(rtu_write_holding_regs(sim.host(), 0, Registers(124, 1))), "Too many data");
+  EXPECT_TRUE(modbus_requests(sim).empty());
+  EXPECT_EQ(run_to_end(rtu_read_holding_regs(sim.host(), 0, 125)).value().size(), 125u);
 }
 
 TEST(ModbusCommands, QuantityZeroIsSentAsItIs) {

@@ -11,9 +11,11 @@
 #include <asio/steady_timer.hpp>
 #include <asio/use_awaitable.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 using namespace asio::experimental::awaitable_operators;
 using asio::ip::tcp;
@@ -58,7 +60,84 @@ Reply run_exchange(int fd, std::chrono::steady_clock::duration limit, const Modb
   return reply;
 }
 
+constexpr std::uint8_t kUnit = 1;
+
+void put16(std::vector<std::uint8_t>& out, int value) {
+  out.push_back(std::uint8_t(value >> 8));
+  out.push_back(std::uint8_t(value));
+}
+
+int get16(const std::uint8_t* at) { return (at[0] << 8) | at[1]; }
+
+int fail_with(int error) {
+  errno = error;
+  return -1;
+}
+
+// Sends a PDU for unit 1 and reads the one reply. libmodbus writes a raw
+// request with transaction id 0. Returns the reply's PDU length (function
+// code included) with the PDU at rsp + 7, or -1 with errno set; an exception
+// reply comes back as MODBUS_ENOBASE + code, as from libmodbus.
+int exchange_raw(modbus_t* ctx, const std::vector<std::uint8_t>& request, std::uint8_t* rsp) {
+  if (modbus_send_raw_request(ctx, request.data(), int(request.size())) < 0) return -1;
+  int length = modbus_receive_confirmation(ctx, rsp);
+  if (length < 0) return -1;
+  constexpr int header = 7;
+  if (length <= header || get16(rsp) != 0 || get16(rsp + 2) != 0 || get16(rsp + 4) != length - 6)
+    return fail_with(EMBBADDATA);
+  if (rsp[6] != kUnit) return fail_with(EMBBADSLAVE);
+  const std::uint8_t function = request[1];
+  const std::uint8_t* pdu = rsp + header;
+  if (pdu[0] == (function | 0x80)) {
+    if (length != header + 2) return fail_with(EMBBADEXC);
+    return fail_with(pdu[1] < MODBUS_EXCEPTION_MAX ? MODBUS_ENOBASE + pdu[1] : EMBBADEXC);
+  }
+  if (pdu[0] != function) return fail_with(EMBBADDATA);
+  return length - header;
+}
+
 }  // namespace
+
+int modbus_tcp_read(modbus_t* ctx, int function, int address, int count, std::uint16_t* values) {
+  if (count > MODBUS_MAX_READ_REGISTERS) return fail_with(EMBMDATA);
+  std::vector<std::uint8_t> request{kUnit, std::uint8_t(function)};
+  put16(request, address);
+  put16(request, count);
+  std::uint8_t rsp[MODBUS_TCP_MAX_ADU_LENGTH];
+  int length = exchange_raw(ctx, request, rsp);
+  if (length < 0) return -1;
+  const std::uint8_t* pdu = rsp + 7;
+  if (length != 2 + 2 * count || pdu[1] != 2 * count) return fail_with(EMBBADDATA);
+  for (int i = 0; i < count; ++i) values[i] = std::uint16_t(get16(pdu + 2 + 2 * i));
+  return count;
+}
+
+int modbus_tcp_write_register(modbus_t* ctx, int address, std::uint16_t value) {
+  std::vector<std::uint8_t> request{kUnit, MODBUS_FC_WRITE_SINGLE_REGISTER};
+  put16(request, address);
+  put16(request, value);
+  std::uint8_t rsp[MODBUS_TCP_MAX_ADU_LENGTH];
+  int length = exchange_raw(ctx, request, rsp);
+  if (length < 0) return -1;
+  // The device echoes the request.
+  if (length != 5 || !std::equal(request.begin() + 1, request.end(), rsp + 7)) return fail_with(EMBBADDATA);
+  return 1;
+}
+
+int modbus_tcp_write_registers(modbus_t* ctx, int address, int count, const std::uint16_t* values) {
+  if (count > MODBUS_MAX_WRITE_REGISTERS) return fail_with(EMBMDATA);
+  std::vector<std::uint8_t> request{kUnit, MODBUS_FC_WRITE_MULTIPLE_REGISTERS};
+  put16(request, address);
+  put16(request, count);
+  request.push_back(std::uint8_t(2 * count));
+  for (int i = 0; i < count; ++i) put16(request, values[i]);
+  std::uint8_t rsp[MODBUS_TCP_MAX_ADU_LENGTH];
+  int length = exchange_raw(ctx, request, rsp);
+  if (length < 0) return -1;
+  // The device answers with the address and the quantity written.
+  if (length != 5 || get16(rsp + 8) != address || get16(rsp + 10) != count) return fail_with(EMBBADDATA);
+  return count;
+}
 
 std::optional<tcp::endpoint> modbus_addr(const std::string& host, std::string& error) {
   auto ip = parse_ip_literal(host);

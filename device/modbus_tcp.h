@@ -8,6 +8,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,15 @@ std::optional<asio::ip::tcp::endpoint> modbus_addr(const std::string& host, std:
 
 // Blocking requests over a libmodbus client already connected with unit 1.
 using ModbusExchange = std::function<Reply(modbus_t*)>;
+
+// The requests of the register commands over such a client, with libmodbus's
+// return values and errno. libmodbus 3.1.6 takes a TCP reply whatever its
+// unit id, and with any protocol id but one whose two bytes are both set; these
+// send the request raw and refuse a reply whose MBAP header differs from the
+// request's (EMBBADSLAVE for the unit, EMBBADDATA for the rest).
+int modbus_tcp_read(modbus_t* ctx, int function, int address, int count, std::uint16_t* values);
+int modbus_tcp_write_register(modbus_t* ctx, int address, std::uint16_t value);
+int modbus_tcp_write_registers(modbus_t* ctx, int address, int count, const std::uint16_t* values);
 
 // Connects to `device` and runs `exchange` on a thread of its own. Answers the
 // exchange's reply, the connect error's text, or nothing when `limit` passed

@@ -29,7 +29,7 @@ Reply token_of(const Json& data) {
 
 }  // namespace
 
-Task rtu_auth(RtuHttp& http, Str host, Str password) {
+Task rtu_auth(RtuHttp& http, NameText host, Str password) {
   const std::string url = "http://" + host + "/api/v1/auth";
   const Json body = {{"password", json_string(password)}};
   std::string last_failure;

@@ -33,6 +33,7 @@ struct Transfer {
   // A final response head (not a redirect about to be followed) arrived.
   bool final_head = false;
   bool location_seen = false;
+  bool too_large = false;  // the body went past kMaxResponseBody
   HttpRead read = HttpRead::body;
   std::function<void(HttpOutcome)> done;
 
@@ -45,7 +46,12 @@ struct Transfer {
 std::once_flag curl_global;
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
-  static_cast<Transfer*>(user)->response_body.append(data, size * count);
+  auto* t = static_cast<Transfer*>(user);
+  if (t->response_body.size() + size * count > kMaxResponseBody) {
+    t->too_large = true;
+    return 0;  // ends the transfer with a write error
+  }
+  t->response_body.append(data, size * count);
   return size * count;
 }
 
@@ -228,6 +234,8 @@ struct RtuHttp::Worker {
       t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
+    // A declared length over the limit fails before any of the body is read.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBody));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
@@ -246,6 +254,10 @@ struct RtuHttp::Worker {
     auto node = running.extract(easy);
     curl_multi_remove_handle(multi, easy);
     Transfer& t = *node.mapped();
+    if (t.too_large || code == CURLE_FILESIZE_EXCEEDED) {
+      t.done(HttpError{HttpFailure::too_large, effective_url(easy)});
+      return;
+    }
     if (code == CURLE_OK || (t.final_head && t.read != HttpRead::body)) {
       HttpResponse response;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);

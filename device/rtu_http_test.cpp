@@ -201,3 +201,28 @@ TEST(RtuHttp, RefusesASelfSignedServer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RtuHttp, RefusesABodyOverThirtyTwoMebibytes) {
+  SimDevice sim("127.0.0.24");
+  RtuHttp http;
+  const std::string too_large = "response body larger than 32 MiB for url (http://" + sim.address() + "/api/v1/status)";
+  struct Case {
+    std::size_t bytes;
+    bool declared;
+    std::string error;
+  };
+  const Case cases[] = {
+      {kMaxResponseBody + 1, true, too_large},   // refused on its Content-Length
+      {kMaxResponseBody + 1, false, too_large},  // refused while it streams in
+      {kMaxResponseBody, false, "error decoding response body"},  // read whole, then found not an envelope
+  };
+  for (const auto& c : cases) {
+    sim.behave({{"reply", {{"body", "x"}, {"repeat", c.bytes}, {"undeclared", !c.declared}}}});
+    EXPECT_EQ(run_to_end(api_get(http, sim.address(), "/api/v1/status", "t")).error(), c.error)
+        << c.bytes << (c.declared ? " declared" : " undeclared");
+  }
+}
+
+}  // namespace

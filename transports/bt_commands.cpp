@@ -120,7 +120,7 @@ asio::awaitable<Reply> list_bt_devices(BtState& state) {
   co_return Reply::ok(std::move(devices));
 }
 
-asio::awaitable<Reply> bt_connect(BtState& state, std::string address) {
+asio::awaitable<Reply> bt_connect(BtState& state, NameText address) {
   co_await drop_connection(state);
 
   std::optional<BtPeripheral> device;

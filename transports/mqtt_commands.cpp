@@ -39,8 +39,8 @@ Reply parse_reply(const std::string& payload) {
 
 }  // namespace
 
-asio::awaitable<Reply> mqtt_connect(MqttState& state, std::string host, std::uint16_t port, std::string topic,
-                                    std::string username, std::string password) {
+asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16_t port, NameText topic,
+                                    NameText username, NameText password) {
   MqttTimings timings;
   {
     auto guard = co_await state.lock.lock();

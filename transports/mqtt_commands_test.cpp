@@ -17,8 +17,15 @@ using mqtt_test::RawBroker;
 
 namespace {
 
+// One runtime for the whole test program: the event-loop thread of a stopped
+// session may still let go of its channels after the test has ended.
+TestRuntime& shared_runtime() {
+  static TestRuntime* runtime = new TestRuntime;
+  return *runtime;
+}
+
 struct MqttTest : ::testing::Test {
-  TestRuntime runtime;
+  TestRuntime& runtime = shared_runtime();
   MqttState state;
   // Event loops run on threads of their own: stop them with the test.
   ~MqttTest() override { runtime.run(mqtt_disconnect(state)); }
@@ -189,6 +196,15 @@ TEST_F(MqttTest, OversizedPacketsBreakTheConnection) {
                                std::regex("MQTT desconectado: Outgoing packet of \\d+ bytes exceeds the limit of "
                                           "10240 bytes\\.")));
   EXPECT_EQ(device.requests().size(), 1u);
+}
+
+TEST_F(MqttTest, AnOversizedConnackIsRefusedOnItsHeader) {
+  // A CONNACK of 200,000 bytes, all sent: the client took it as an acceptance.
+  std::string connack = std::string("\x20\xC0\x9A\x0C\x00\x00", 6) + std::string(200000 - 2, '\0');
+  RawBroker large_connack(connack);
+  EXPECT_EQ(error_of(connect(large_connack.port())),
+            "Incoming packet of 200004 bytes exceeds the limit of 10240 bytes.");
+  // A PUBLISH over the limit is refused the same way (OversizedPacketsBreakTheConnection).
 }
 
 TEST_F(MqttTest, WildcardTopicConnectsButCannotPublish) {

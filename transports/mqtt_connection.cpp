@@ -1,5 +1,7 @@
 #include "transports/mqtt_connection.h"
 
+#include "transports/mqtt_guard.h"
+
 #include <mosquitto.h>
 #include <netdb.h>
 
@@ -24,8 +26,7 @@ std::string error_text(int code, int system_error) {
 }
 
 std::string oversize_text(const char* direction, std::size_t bytes) {
-  return std::string(direction) + " packet of " + std::to_string(bytes) + " bytes exceeds the limit of " +
-         std::to_string(mqtt_packet_limit) + " bytes.";
+  return oversize_packet_text(direction, bytes, mqtt_packet_limit);
 }
 
 }  // namespace
@@ -106,6 +107,10 @@ void MqttConnection::run() {
   if (int code = mosquitto_connect_async(mosq_, settings_.host.c_str(), settings_.port, keep_alive_seconds);
       code != MOSQ_ERR_SUCCESS)
     error = error_text(code, errno);
+  else
+    // Taken over before the first read: every incoming packet passes the guard.
+    guard_ = std::make_unique<MqttGuard>(mosquitto_socket(mosq_), mqtt_packet_limit,
+                                         [this](std::string failure) { fail_later(std::move(failure)); });
   const auto deadline = std::chrono::steady_clock::now() + settings_.connect_timeout;
   while (error.empty() && !stopping_) {
     int code = mosquitto_loop(mosq_, loop_turn_ms, 1);
@@ -115,11 +120,15 @@ void MqttConnection::run() {
       error = error_text(disconnect_code_ != MOSQ_ERR_SUCCESS ? disconnect_code_ : code, system_error);
     if (error.empty() && !accepted_ && std::chrono::steady_clock::now() >= deadline) error = std::strerror(ETIMEDOUT);
   }
+  {
+    // Ended before the waiting call hears of it, so that its next call is
+    // refused at the publish instead of queued on a dead connection.
+    std::lock_guard guard(handle_mutex_);
+    ended_ = true;
+    mosquitto_destroy(std::exchange(mosq_, nullptr));
+  }
+  guard_.reset();
   if (!stopping_) end_with(error);
-
-  std::lock_guard guard(handle_mutex_);
-  ended_ = true;
-  mosquitto_destroy(std::exchange(mosq_, nullptr));
   // An attempt that ends without a report closes the channel instead.
   if (report_) report_->close();
 }

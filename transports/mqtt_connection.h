@@ -15,6 +15,7 @@
 #include <string>
 #include <variant>
 
+class MqttGuard;
 struct mosquitto;
 struct mosquitto_message;
 
@@ -64,6 +65,7 @@ class MqttConnection : public std::enable_shared_from_this<MqttConnection> {
 
   MqttSettings settings_;
   mosquitto* mosq_ = nullptr;
+  std::unique_ptr<MqttGuard> guard_;  // loop thread only
 
   // Guards the handle's life against other threads' requests.
   std::mutex handle_mutex_;

@@ -140,7 +140,9 @@ class Peer {
 // accepted when `accept` is set; otherwise stays silent.
 class RawBroker {
  public:
-  explicit RawBroker(bool accept) : accept_(accept) {
+  explicit RawBroker(bool accept) : RawBroker(accept ? std::string("\x20\x02\x00\x00", 4) : std::string()) {}
+  // Answers the CONNECT with these bytes.
+  explicit RawBroker(std::string answer) : answer_(std::move(answer)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = loopback_address(0);
     ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -180,17 +182,14 @@ class RawBroker {
     }
     std::string packet(remaining, '\0');
     ok = ok && ::recv(client, packet.data(), remaining, MSG_WAITALL) == static_cast<ssize_t>(remaining);
-    if (ok && accept_) {
-      const unsigned char connack[] = {0x20, 0x02, 0x00, 0x00};
-      ::send(client, connack, sizeof connack, MSG_NOSIGNAL);
-    }
+    if (ok && !answer_.empty()) ::send(client, answer_.data(), answer_.size(), MSG_NOSIGNAL);
     std::lock_guard guard(mutex_);
     packet_ = std::move(packet);
     got_ = true;
     changed_.notify_all();
   }
 
-  bool accept_;
+  std::string answer_;
   int listener_ = -1;
   int client_ = -1;
   std::uint16_t port_ = 0;

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-asio::awaitable<Reply> serial_connect(SerialState& state, std::string port, std::uint32_t baudRate,
+asio::awaitable<Reply> serial_connect(SerialState& state, NameText port, std::uint32_t baudRate,
                                       std::uint8_t parity, std::uint8_t slaveId) {
   {
     auto guard = co_await state.lock.lock();

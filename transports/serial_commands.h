@@ -1,6 +1,7 @@
 #pragma once
 // The serial Modbus RTU session and the list of serial ports.
 
+#include "core/arg_types.h"
 #include "core/reply.h"
 #include "transports/serial_state.h"
 
@@ -9,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-asio::awaitable<Reply> serial_connect(SerialState& state, std::string port, std::uint32_t baudRate,
+asio::awaitable<Reply> serial_connect(SerialState& state, NameText port, std::uint32_t baudRate,
                                       std::uint8_t parity, std::uint8_t slaveId);
 asio::awaitable<Reply> serial_disconnect(SerialState& state);
 // Runs on the main thread.

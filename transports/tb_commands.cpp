@@ -35,7 +35,7 @@ HttpRequest rpc_request(RtuHttp& http, const char* kind, const std::string& serv
 
 }  // namespace
 
-asio::awaitable<Reply> tb_login(RtuHttp& http, std::string server, std::string username, std::string password) {
+asio::awaitable<Reply> tb_login(RtuHttp& http, NameText server, std::string username, std::string password) {
   auto request = set_json_body(client_request(http, "POST", server + "/api/auth/login"),
                                {{"password", json_string(password)}, {"username", json_string(username)}});
   // A refusal whose body cannot be read still tells its status.
@@ -52,7 +52,7 @@ asio::awaitable<Reply> tb_login(RtuHttp& http, std::string server, std::string u
   co_return Reply::ok(body["token"]);
 }
 
-asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& http, std::string server, std::string deviceId, std::string jwt,
+asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& http, NameText server, NameText deviceId, std::string jwt,
                                      std::string method, Json params, std::optional<std::uint64_t> timeoutMs) {
   std::uint64_t timeout_ms = timeoutMs.value_or(default_rpc_timeout_ms);
   auto request = rpc_request(http, "twoway", server, deviceId, jwt, method, std::move(params), timeout_ms);
@@ -70,7 +70,7 @@ asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& http, std::string server, std::str
   co_return Reply::ok(std::get<Json>(std::move(body)));
 }
 
-asio::awaitable<Reply> tb_rpc_oneway(RtuHttp& http, std::string server, std::string deviceId, std::string jwt,
+asio::awaitable<Reply> tb_rpc_oneway(RtuHttp& http, NameText server, NameText deviceId, std::string jwt,
                                      std::string method, Json params) {
   auto request = rpc_request(http, "oneway", server, deviceId, jwt, method, std::move(params), default_rpc_timeout_ms);
   request.timeout = oneway_timeout;

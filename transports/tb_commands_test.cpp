@@ -21,8 +21,10 @@ struct TbTest : ::testing::Test {
   std::string tb_address = "127.0.0.1:" + std::to_string(free_loopback_port());
   SimDevice sim{"127.0.0.43", "admin", {"--thingsboard", tb_address}};
   std::string server = "http://" + tb_address;
-  RtuHttp http;
+  // The runtime outlives the client: the client's thread may still be letting
+  // go of a finished request's executor when a test ends.
   TestRuntime runtime;
+  RtuHttp http;
 
   std::string login() {
     Reply token = runtime.run(tb_login(http, server, user, password));

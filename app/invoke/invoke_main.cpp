@@ -2,8 +2,10 @@
 // Runs commands one after another through the program's own dispatcher and
 // states, without a window, printing one JSON line per event and per answer.
 
+#include "app/call_json.h"
 #include "app/dispatcher.h"
 
+#include <csignal>
 #include <cstdio>
 #include <future>
 #include <mutex>
@@ -22,8 +24,8 @@ void print_line(std::string line) {
 }
 
 Reply run_one(ManagedStates& states, const std::string& name, const std::string& args_text) {
-  Json args = Json::parse(args_text, nullptr, false);
-  if (args.is_discarded()) return Reply::fail("arguments of " + name + " are not valid JSON");
+  CallArgs args = read_call_json(args_text);
+  if (std::holds_alternative<UnreadableJson>(args)) return Reply::fail("arguments of " + name + " are not valid JSON");
   std::promise<Reply> answer;
   Call call{name, std::move(args), [&answer](Reply r) { answer.set_value(std::move(r)); }};
   if (!dispatch_command(states, call)) return Reply::fail(unknown_command_text(name));
@@ -37,8 +39,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s NAME 'ARGS_JSON' [NAME 'ARGS_JSON' ...]\n", argv[0]);
     return 2;
   }
+  // As in the window: a write to a pipe whose reader left is an error text
+  // ("Broken pipe (os error 32)"), not the end of the process.
+  std::signal(SIGPIPE, SIG_IGN);
   ManagedStates states = make_managed_states(
-      {[](const std::string& event, const Json& payload) { 
+      {[](const std::string& event, const Json& payload) {
         print_line("{\"event\":" + compact(event) + ",\"payload\":" + compact(payload) + "}");
       }});
   bool last_ok = false;

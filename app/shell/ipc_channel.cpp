@@ -1,5 +1,7 @@
 #include "app/shell/ipc_channel.h"
 
+#include "app/call_json.h"
+
 #include <glib.h>
 
 std::optional<std::string> ipc_command(std::string_view path) {
@@ -13,11 +15,8 @@ std::optional<std::string> ipc_command(std::string_view path) {
 }
 
 CallArgs ipc_args(std::string_view content_type, std::string body) {
-  if (content_type.starts_with("application/json")) {
-    Json args = Json::parse(body, nullptr, false);
-    if (!args.is_discarded()) return args;
-  }
-  return Bytes(body.begin(), body.end());
+  if (!content_type.starts_with("application/json")) return Bytes(body.begin(), body.end());
+  return read_call_json(body);
 }
 
 IpcAnswer ipc_answer(const Reply& reply) {

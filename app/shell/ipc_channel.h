@@ -15,7 +15,8 @@ inline constexpr std::string_view kKeyHeader = "Tamvik-Invoke-Key";
 // The command a request path names; none when the path is not a call.
 std::optional<std::string> ipc_command(std::string_view path);
 
-// A JSON body becomes the arguments; anything else travels as raw bytes.
+// A JSON body becomes the arguments (or the reader's complaint about it);
+// anything else travels as raw bytes.
 CallArgs ipc_args(std::string_view content_type, std::string body);
 
 // The HTTP status and JSON text the page's promise is settled with.

@@ -19,9 +19,13 @@ TEST(IpcChannel, CommandNamesFromPaths) {
 }
 
 TEST(IpcChannel, JsonBodiesAreArgumentsOthersAreBytes) {
-  EXPECT_EQ(std::get<Json>(ipc_args("application/json", R"({"b":1,"a":[2]})")), Json::parse(R"({"a":[2],"b":1})"));
+  EXPECT_EQ(std::get<Json>(ipc_args("application/json", R"({"b":1,"a":["2"]})")), Json::parse(R"({"a":["2"],"b":1})"));
+  // An array of bytes is held as bytes, which the argument readers take as the array.
+  EXPECT_EQ(std::get<Json>(ipc_args("application/json", R"({"a":[2]})"))["a"], Json::binary({2}));
   EXPECT_EQ(std::get<Bytes>(ipc_args("application/octet-stream", "\x01\xff")), (Bytes{0x01, 0xff}));
-  EXPECT_EQ(std::get<Bytes>(ipc_args("application/json", "{broken")).size(), 7u);
+  EXPECT_EQ(std::get<UnreadableJson>(ipc_args("application/json", "{broken")).why,
+            "parse error at line 1, column 2: syntax error while parsing object key - invalid literal; last read: "
+            "'{b'; expected string literal");
   EXPECT_EQ(std::get<Bytes>(ipc_args("", "")).size(), 0u);
 }
 
@@ -33,4 +37,11 @@ TEST(IpcChannel, AnswersSettleThePromise) {
   EXPECT_EQ(fail.status, 400);
   EXPECT_EQ(fail.body, R"("Sesión \"x\"")");
   EXPECT_EQ(ipc_answer(Reply::ok()).body, "null");
+}
+
+TEST(IpcChannel, LoneSurrogateGetsTheArgumentReaderText) {
+  // JSON.stringify writes a lone surrogate as an escape the JSON reader refuses.
+  auto args = ipc_args("application/json", R"({"path":"a\ud800b","contents":""})");
+  ASSERT_TRUE(std::holds_alternative<UnreadableJson>(args));
+  EXPECT_NE(std::get<UnreadableJson>(args).why.find("surrogate U+D800..U+DBFF"), std::string::npos);
 }

@@ -31,7 +31,7 @@ def split_url(url):
 
 def read_head(connection):
     """The response head's Content-Length, and the body bytes read with it."""
-    data = b""
+    data = bytearray()
     while b"\r\n\r\n" not in data:
         chunk = connection.recv(CHUNK)
         if not chunk:
@@ -43,7 +43,7 @@ def read_head(connection):
         name, _, value = line.partition(b":")
         if name.strip().lower() == b"content-length":
             length = int(value)
-    return length, body
+    return length, bytearray(body)
 
 
 class Downloads:
@@ -59,7 +59,8 @@ class Downloads:
 
     def fetch(self, device, url):
         """Runs in its own thread for each start of an update."""
-        image, error = b"", None
+        # A bytearray grows in place: appending to bytes copies the image each time.
+        image, error = bytearray(), None
         cut = self.take_cut()
         try:
             host, port, path = split_url(url)
@@ -71,7 +72,8 @@ class Downloads:
                 with device.lock:
                     device.ota = {"active": True, "written": len(image), "total": total}
                 while len(image) < total and len(image) != cut and (chunk := connection.recv(CHUNK)):
-                    image = (image + chunk)[:cut]
+                    image += chunk
+                    del image[len(image) if cut is None else cut:]
                     with device.lock:
                         device.ota["written"] = len(image)
             if len(image) < total:

@@ -7,6 +7,8 @@ controls under /__sim/modbus/ on the REST listener:
   POST /__sim/modbus/behaviour  {"exceptions": [{"code": N[, "function": F][, "address": A]}, ...]}
                                 {"silent": true}   {"version": N}
                                 {"pause": S}   S seconds between a response's MBAP header and its PDU
+                                {"reply_header": {"unit": U, "protocol": P}}   these in every response's
+                                MBAP header instead of the request's unit and protocol 0 ({}: back to those)
   POST /__sim/modbus/reset      normal answers again (registers are kept)
   GET  /__sim/modbus/registers  the holding registers written so far, {address: value}
 
@@ -64,6 +66,7 @@ class Controls(Recorder):
         self.exceptions = []
         self.silent = False
         self.pause = 0
+        self.reply_header = {}
 
     def forced_exception(self, request):
         with self.lock:
@@ -191,6 +194,8 @@ class ModbusServer(socketserver.ThreadingTCPServer):
                 self.controls.silent = bool(wanted["silent"])
             if "pause" in wanted:
                 self.controls.pause = float(wanted["pause"])
+            if "reply_header" in wanted:
+                self.controls.reply_header = dict(wanted["reply_header"])
         if "version" in wanted:
             with self.device.lock:
                 self.device.firmware_version = int(wanted["version"])
@@ -235,7 +240,9 @@ class Handler(socketserver.BaseRequestHandler):
                 if server.controls.silent:
                     continue
                 reply = server.answer(pdu)
-                head = struct.pack(">HHHB", transaction, 0, len(reply) + 1, unit)
+                forced = server.controls.reply_header
+                head = struct.pack(">HHHB", transaction, forced.get("protocol", 0), len(reply) + 1,
+                                   forced.get("unit", unit))
                 if server.controls.pause:
                     connection.sendall(head)
                     time.sleep(server.controls.pause)

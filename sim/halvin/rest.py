@@ -6,7 +6,8 @@
   GET  /__sim/state      the device's whole state
   GET  /__sim/token      a valid session token, without the password
   POST /__sim/behaviour  {"reply": {"status": N, "body": TEXT[, "content_type": T][, "truncate": BYTES]
-                                     [, "pause_s": SECONDS before answering]},
+                                     [, "pause_s": SECONDS before answering][, "repeat": N times the body]
+                                     [, "undeclared": true: no Content-Length, the end is the close]},
                           "count": N[, "only": {"method": M, "path": P}]}
                          {"silent": true}   {"redirect": N or null (endless)}   {"password": P}
   POST /__sim/reset      back to normal answers (state is kept)
@@ -200,14 +201,21 @@ class Handler(BaseHTTPRequestHandler):
 
     def canned(self, reply):
         time.sleep(reply.get("pause_s", 0))
-        body = reply.get("body", "").encode()
+        body = reply.get("body", "").encode() * reply.get("repeat", 1)
         cut = reply.get("truncate")
         self.send_response(reply.get("status", 200))
         self.send_header("Content-Type", reply.get("content_type", "application/json"))
-        self.send_header("Content-Length", str(len(body)))
+        if reply.get("undeclared"):
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        else:
+            self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if cut is None:
-            return self.wfile.write(body)
+            try:
+                return self.wfile.write(body)
+            except (BrokenPipeError, ConnectionResetError):
+                return None  # a client that stopped reading a flood
         # Fewer bytes than announced, then nothing more.
         self.wfile.write(body[:cut])
         self.wfile.flush()
