@@ -1,8 +1,12 @@
 // Lexes and parses a script, collecting syntax errors as {message, line}
-// entries with the lines the editor marks.
+// entries with the lines the editor marks. A clean script takes one pass of
+// the parser whose if and return rules predict cheaply; a faulty one is
+// parsed again by the reporting parser, whose messages are those of the
+// rules in two alternatives (see tamvikCReporting.g4).
 import { CharStreams, CommonTokenStream, ErrorListener, NoViableAltException } from "antlr4";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCParser from "./generated/tamvikCParser.js";
+import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
 
 export { default as tamvikCVisitor } from "./generated/tamvikCVisitor.js";
 export { tamvikCParser };
@@ -42,10 +46,10 @@ class SyntaxErrorCollector extends ErrorListener {
     }
 }
 
-export function parseScript(source) {
+function parseWith(Parser, source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
     const tokens = new CommonTokenStream(lexer);
-    const parser = new tamvikCParser(tokens);
+    const parser = new Parser(tokens);
     const collector = new SyntaxErrorCollector(tokens);
     for (const recognizer of [lexer, parser]) {
         recognizer.removeErrorListeners();
@@ -53,4 +57,10 @@ export function parseScript(source) {
     }
     const tree = parser.program();
     return { tree, errors: collector.errors };
+}
+
+export function parseScript(source) {
+    const parsed = parseWith(tamvikCParser, source);
+    if (parsed.errors.length === 0) return parsed;
+    return { tree: parsed.tree, errors: parseWith(tamvikCReportingParser, source).errors };
 }
