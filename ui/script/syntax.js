@@ -46,10 +46,24 @@ class SyntaxErrorCollector extends ErrorListener {
     }
 }
 
+// The decision whether an 'else' follows an if's then part. The else belongs
+// to the nearest if, so the next token decides it; adaptive prediction
+// reaches the same choice only through a full-context prediction per else.
+function predictElseByNextToken(parser) {
+    const simulator = parser._interp;
+    const elseDecision = simulator.atn.decisionToState.findIndex((state) => state.ruleIndex === tamvikCParser.RULE_ifStatement);
+    const predict = simulator.adaptivePredict.bind(simulator);
+    simulator.adaptivePredict = (input, decision, context) => {
+        if (decision !== elseDecision) return predict(input, decision, context);
+        return input.LA(1) === tamvikCParser.ELSESTATEMENT ? 1 : 2;
+    };
+}
+
 function parseWith(Parser, source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
     const tokens = new CommonTokenStream(lexer);
     const parser = new Parser(tokens);
+    if (Parser === tamvikCParser) predictElseByNextToken(parser);
     const collector = new SyntaxErrorCollector(tokens);
     for (const recognizer of [lexer, parser]) {
         recognizer.removeErrorListeners();

@@ -255,8 +255,9 @@ blockStatement
     : '{' statement* '}'
     ;
 
+// A return is one of the statements.
 funcBlockStatement
-    : '{' (declStatement | statement | returnStatement)* '}'
+    : '{' (declStatement | statement)* '}'
     ;
 
 funcParamDecl

@@ -1,9 +1,10 @@
 // The if and return rules as the language first had them, in two
-// alternatives each. A script with a syntax error is parsed again with
-// tamvikC.g4 and these rules in place of its own, so that its messages (the
-// no-viable-alternative spans that start at an 'if' in particular) stay
-// those that technicians and recorded outputs know. generate-grammar.mjs
-// builds that reporting parser; these rules parse nothing else.
+// alternatives each, and the function body that names returns apart. A
+// script with a syntax error is parsed again with tamvikC.g4 and these rules
+// in place of its own, so that its messages (the no-viable-alternative spans
+// that start at an 'if' in particular) stay those that technicians and
+// recorded outputs know. generate-grammar.mjs builds that reporting parser;
+// these rules parse nothing else.
 
 ifStatement
     : 'if' '(' ifExpressionWOE ')' thenStatementWOE                              # IF_STATEMENT_WITHOUT_ELSE
@@ -28,6 +29,10 @@ thenStatementWE
 
 elseStatement
     : statement    # ELSE_STATEMENT
+    ;
+
+funcBlockStatement
+    : '{' (declStatement | statement | returnStatement)* '}'
     ;
 
 returnStatement
