@@ -49,7 +49,7 @@ class SyntaxErrorCollector extends ErrorListener {
 // The decision whether an 'else' follows an if's then part. The else belongs
 // to the nearest if, so the next token decides it; adaptive prediction
 // reaches the same choice only through a full-context prediction per else.
-function predictElseByNextToken(parser) {
+function predictingElseByNextToken(parser) {
     const simulator = parser._interp;
     const elseDecision = simulator.atn.decisionToState.findIndex((state) => state.ruleIndex === tamvikCParser.RULE_ifStatement);
     const predict = simulator.adaptivePredict.bind(simulator);
@@ -57,13 +57,13 @@ function predictElseByNextToken(parser) {
         if (decision !== elseDecision) return predict(input, decision, context);
         return input.LA(1) === tamvikCParser.ELSESTATEMENT ? 1 : 2;
     };
+    return parser;
 }
 
-function parseWith(Parser, source) {
+function parseWith(makeParser, source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
     const tokens = new CommonTokenStream(lexer);
-    const parser = new Parser(tokens);
-    if (Parser === tamvikCParser) predictElseByNextToken(parser);
+    const parser = makeParser(tokens);
     const collector = new SyntaxErrorCollector(tokens);
     for (const recognizer of [lexer, parser]) {
         recognizer.removeErrorListeners();
@@ -74,7 +74,10 @@ function parseWith(Parser, source) {
 }
 
 export function parseScript(source) {
-    const parsed = parseWith(tamvikCParser, source);
+    const parsed = parseWith((tokens) => predictingElseByNextToken(new tamvikCParser(tokens)), source);
     if (parsed.errors.length === 0) return parsed;
-    return { tree: parsed.tree, errors: parseWith(tamvikCReportingParser, source).errors };
+    // Both parsers take the same language, so the reporting one finds errors
+    // too; should it not, the script still does not compile.
+    const reported = parseWith((tokens) => new tamvikCReportingParser(tokens), source).errors;
+    return { tree: parsed.tree, errors: reported.length > 0 ? reported : parsed.errors };
 }
