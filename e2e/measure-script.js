@@ -1,9 +1,12 @@
 // Measures the Script page in the real program under Xvfb, offline:
 //   node e2e/measure-script.js [RUNS]
-// First open: from the click on "Script" to the first frame that shows the
-// editor (RUNS starts). Key press: from an edit typed into a 2,000-line script
-// to the frame that shows it (60 edits per start). "Tidy": from its click on
-// a 2,000-line script written without indentation to the frame after it.
+// Each figure ends when the page has laid out what changed (read back from
+// the layout, which makes the engine lay it out then): WebKit under Xvfb
+// runs animation frames about once a second after a page change, so frames
+// say nothing here. First open: from the click on "Script" to the editor
+// laid out (RUNS starts). Key press: from an edit typed into a 2,000-line
+// script to its layout (60 edits per start). "Tidy": from its click on a
+// 2,000-line script written without indentation to the layout after it.
 // Compile: from the click on "Compilar" to the notice with the result, and
 // the longest time the page's thread did not run a timer meanwhile (it must
 // keep answering).
@@ -12,46 +15,46 @@ import { waitText } from './login_steps.js';
 import { realisticScript } from '../ui/bench/scripts.mjs';
 
 const VIEW = "document.querySelector('#sc-editor-card .cm-content').cmTile.root.view";
-const nextFrame = 'const frame = () => new Promise((r) => requestAnimationFrame(() => r()));';
+const laidOut = "document.getElementById('sc-editor-card').offsetHeight";
 
 async function openScript(app) {
   await app.click('#login-offline');
   await waitText(app, 'side-status', 'OFFLINE');
-  return app.executeAsync(`const done = arguments[arguments.length - 1]; ${nextFrame}
+  return app.executeAsync(`const done = arguments[arguments.length - 1];
     const start = performance.now();
     document.querySelector('#nav [data-page="script"]').click();
-    (async () => {
-      while (!document.querySelector('#sc-editor-card .cm-content')) await frame();
-      await frame();
-      done(performance.now() - start);
-    })();`);
+    const wait = () => {
+      if (!document.querySelector('#sc-editor-card .cm-content')) return setTimeout(wait, 1);
+      ${laidOut};
+      return done(performance.now() - start);
+    };
+    wait();`);
 }
 
 const setText = (app, text) => app.execute(`const view = ${VIEW};
   view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: arguments[0] }, userEvent: 'input' });`, text);
 
 // Each edit types one character in the middle of the script, as a key press does.
-const keyPresses = (app, count) => app.executeAsync(`const done = arguments[arguments.length - 1]; ${nextFrame}
+const keyPresses = (app, count) => app.executeAsync(`const done = arguments[arguments.length - 1];
   const view = ${VIEW};
   (async () => {
     const times = [];
     for (let i = 0; i < ${count}; i++) {
       const at = view.state.doc.line(Math.floor(view.state.doc.lines / 2)).to;
       view.dispatch({ selection: { anchor: at }, scrollIntoView: true });
-      await frame();
       await new Promise((r) => setTimeout(r, 30));
       const start = performance.now();
       view.dispatch({ changes: { from: at, insert: i % 2 ? ' ' : 'x' }, selection: { anchor: at + 1 }, userEvent: 'input.type' });
-      await frame();
+      ${laidOut};
       times.push(performance.now() - start);
     }
     done(times);
   })();`);
 
-const tidy = (app) => app.executeAsync(`const done = arguments[arguments.length - 1]; ${nextFrame}
-  const start = performance.now();
+const tidy = (app) => app.execute(`const start = performance.now();
   document.getElementById('sc-tidy').click();
-  frame().then(() => done(performance.now() - start));`);
+  ${laidOut};
+  return performance.now() - start;`);
 
 const compileOnce = (app) => app.executeAsync(`const done = arguments[arguments.length - 1];
   const notice = document.getElementById('sc-notice');
