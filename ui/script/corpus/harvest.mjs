@@ -3,9 +3,9 @@
 // The script end-to-end test is not run (it needs the window): its programs
 // are read from its source, the literals it types into the editor.
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { dirname, join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const ui = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -19,12 +19,21 @@ function endToEndPrograms() {
 }
 
 const here = dirname(fileURLToPath(import.meta.url));
+
+// Every unit test file but the corpus's own.
+function testFiles(dir) {
+    return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+        const path = join(dir, entry.name);
+        if (entry.isDirectory()) return entry.name === "node_modules" || path === here ? [] : testFiles(path);
+        return entry.name.endsWith(".test.js") ? [relative(ui, path)] : [];
+    });
+}
 const work = mkdtempSync(join(tmpdir(), "corpus-harvest-"));
 const file = join(work, "sources.jsonl");
 try {
     writeFileSync(file, "");
     const run = spawnSync(process.execPath,
-        ["--import", join(here, "harvest-register.mjs"), "--test", "--test-concurrency=1", "--test-name-pattern=^(?!.*corpus program)"],
+        ["--import", join(here, "harvest-register.mjs"), "--test", "--test-concurrency=1", ...testFiles(ui)],
         { cwd: ui, encoding: "utf8", env: { ...process.env, CORPUS_HARVEST_FILE: file } });
     if (run.status !== 0) process.stderr.write(run.stdout.slice(-4000));
     const harvested = readFileSync(file, "utf8").split("\n").filter(Boolean).map((line) => JSON.parse(line));
