@@ -3,7 +3,7 @@
 // the parser whose if and return rules predict cheaply; a faulty one is
 // parsed again by the reporting parser, whose messages are those of the
 // rules in two alternatives (see tamvikCReporting.g4).
-import { CharStreams, CommonTokenStream, ErrorListener, NoViableAltException } from "antlr4";
+import { BailErrorStrategy, CharStreams, CommonTokenStream, ErrorListener, NoViableAltException } from "antlr4";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCParser from "./generated/tamvikCParser.js";
 import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
@@ -60,6 +60,16 @@ function predictingElseByNextToken(parser) {
     return parser;
 }
 
+// The first syntax error ends the quick parse: the reporting parser gives
+// the messages.
+const FAULTY = new Error("syntax error");
+
+class StopAtFirstError extends BailErrorStrategy {
+    recover() {
+        throw FAULTY;
+    }
+}
+
 function parseWith(makeParser, source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
     const tokens = new CommonTokenStream(lexer);
@@ -69,15 +79,26 @@ function parseWith(makeParser, source) {
         recognizer.removeErrorListeners();
         recognizer.addErrorListener(collector);
     }
-    const tree = parser.program();
-    return { tree, errors: collector.errors };
+    try {
+        return { tree: parser.program(), errors: collector.errors };
+    } catch (failure) {
+        if (failure !== FAULTY) throw failure;
+        return { tree: null, errors: null };
+    }
 }
 
+const quickParser = (tokens) => {
+    const parser = predictingElseByNextToken(new tamvikCParser(tokens));
+    parser._errHandler = new StopAtFirstError();
+    return parser;
+};
+
 export function parseScript(source) {
-    const parsed = parseWith((tokens) => predictingElseByNextToken(new tamvikCParser(tokens)), source);
-    if (parsed.errors.length === 0) return parsed;
+    const quick = parseWith(quickParser, source);
+    if (quick.errors?.length === 0) return quick;
     // Both parsers take the same language, so the reporting one finds errors
     // too; should it not, the script still does not compile.
-    const reported = parseWith((tokens) => new tamvikCReportingParser(tokens), source).errors;
-    return { tree: parsed.tree, errors: reported.length > 0 ? reported : parsed.errors };
+    const reported = parseWith((tokens) => new tamvikCReportingParser(tokens), source);
+    if (reported.errors.length > 0) return reported;
+    return parseWith((tokens) => predictingElseByNextToken(new tamvikCParser(tokens)), source);
 }
