@@ -3,8 +3,10 @@
 export async function load(url, context, nextLoad) {
     const loaded = await nextLoad(url, context);
     if (!url.endsWith("/script/syntax.js")) return loaded;
+    const entry = "export function parseScript(source) {";
+    if (!String(loaded.source).includes(entry)) throw new Error(`harvest: ${url} no longer has "${entry}"`);
     const source = String(loaded.source).replace(
-        "export function parseScript(source) {",
+        entry,
         `import { appendFileSync as __append } from "node:fs";
 export function parseScript(source) {
     __append(process.env.CORPUS_HARVEST_FILE, JSON.stringify(source) + "\\n");`);

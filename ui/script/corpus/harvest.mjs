@@ -37,6 +37,7 @@ try {
         { cwd: ui, encoding: "utf8", env: { ...process.env, CORPUS_HARVEST_FILE: file } });
     if (run.status !== 0) process.stderr.write(run.stdout.slice(-4000));
     const harvested = readFileSync(file, "utf8").split("\n").filter(Boolean).map((line) => JSON.parse(line));
+    if (harvested.length === 0) throw new Error("no program reached the parser: test-programs.json is kept");
     const sources = [...new Set([...harvested, ...endToEndPrograms()])];
     writeFileSync(join(here, "test-programs.json"), `${JSON.stringify(sources, null, 0).replace(/","/g, "\",\n\"")}\n`);
     console.log(`${sources.length} programs`);
