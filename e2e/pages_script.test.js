@@ -264,3 +264,19 @@ test('offline: the last device script is the draft, and a compile maps its slave
   assert.deepEqual(await app.execute("return [...document.querySelectorAll('#sc-slaves .slave-chip')].slice(0, 2).map((c) => c.className);"),
     ['slave-chip warn', 'slave-chip off']);
 });
+
+test('a long compile leaves the page answering: "Compilando…" shows and typing goes on', async () => {
+  const long = Array.from({ length: 300 }, (_, i) => `task {\n  if (other > ${i}) other = other + 1;\n  else other = 0;\n}`);
+  await setEditor(`int other;\n${long.join('\n')}`);
+  const during = await app.executeAsync(`const done = arguments[arguments.length - 1];
+    const view = ${"document.querySelector('#sc-editor-card .cm-content').cmTile.root.view"};
+    document.getElementById('sc-compile').click();
+    const shown = document.getElementById('sc-run').textContent;
+    setTimeout(() => {
+      view.dispatch({ changes: { from: 0, insert: '// typed while compiling\\n' }, userEvent: 'input.type' });
+      done([shown, document.getElementById('sc-notice').hidden]);
+    }, 0);`);
+  assert.deepEqual(during, ['Compilando…', true]);
+  await waitNotice('✗ 1 error');
+  assert.match(await editorText(), /^\/\/ typed while compiling\nint other;/);
+});

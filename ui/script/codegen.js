@@ -427,23 +427,21 @@ export class ScriptCompiler extends DeclarationVisitor {
         this.emit(withOperand("JMP", target, `JMP ${target}`));
     }
 
-    visitIF_STATEMENT_WITHOUT_ELSE(ctx) {
+    // if: condition, JMPCN past the then part, then part; with an else, the
+    // then part ends with JMP past the else part.
+    visitIfStatement(ctx) {
         this.endDeclarations();
-        this.emitAll(this.visit(ctx.ifExpressionWOE()));
+        this.emitAll(this.visit(ctx.expression1()));
         const skip = this.emit(simple("JMPCN"));
-        this.visit(ctx.thenStatementWOE());
-        this.jumpHere(skip, "JMPCN");
-        return [];
-    }
-
-    visitIF_STATEMENT_WITH_ELSE(ctx) {
-        this.endDeclarations();
-        this.emitAll(this.visit(ctx.ifExpressionWE()));
-        const toElse = this.emit(simple("JMPCN"));
-        this.visit(ctx.thenStatementWE());
+        this.visit(ctx.statement(0));
+        const otherwise = ctx.statement(1);
+        if (!otherwise) {
+            this.jumpHere(skip, "JMPCN");
+            return [];
+        }
         const toEnd = this.emit(simple("JMP"));
-        this.jumpHere(toElse, "JMPCN");
-        this.visit(ctx.elseStatement());
+        this.jumpHere(skip, "JMPCN");
+        this.visit(otherwise);
         this.jumpHere(toEnd, "JMP");
         return [];
     }
@@ -479,25 +477,20 @@ export class ScriptCompiler extends DeclarationVisitor {
         return this.visitChildren(ctx);
     }
 
-    visitRETURN_WITH_VALUE(ctx) {
+    visitReturnStatement(ctx) {
         this.endDeclarations();
         if (!this.funcDec) {
             this.addError(M.returnOutsideFunction(), lineOf(ctx));
             return [];
         }
-        this.emitAll([...this.visit(ctx.expression1()), simple("RETURNF", `RETURNF [${this.funcDec.fn.name}]`)]);
-        this.funcDec.hasReturn = true;
-        return [];
-    }
-
-    visitRETURN_VOID(ctx) {
-        this.endDeclarations();
-        if (this.funcDec) {
+        const value = ctx.expression1();
+        if (!value) {
             this.emit(simple("RETURNF"));
             this.funcDec.voidReturnLine ??= lineOf(ctx);
-        } else {
-            this.addError(M.returnOutsideFunction(), lineOf(ctx));
+            return [];
         }
+        this.emitAll([...this.visit(value), simple("RETURNF", `RETURNF [${this.funcDec.fn.name}]`)]);
+        this.funcDec.hasReturn = true;
         return [];
     }
 

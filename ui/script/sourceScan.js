@@ -130,15 +130,16 @@ export function bracketClasses(text) {
   return marks.sort((a, b) => a.pos - b.pos).map(({ pos, className }) => ({ pos, className }));
 }
 
-// A line break after every "{" that has code after it on the same line.
-export function tidySource(text) {
+// Where a line break goes: after every "{" that has code after it on the
+// same line (the spaces stay, reindenting takes them).
+export function tidyBreaks(text) {
   const breaks = [];
+  const next = /[ \t]*([^ \t])/y;
   walkCode(text, (i) => {
     if (text[i] !== '{') return;
-    const rest = /^[ \t]*([^ \t])/.exec(text.slice(i + 1));
+    next.lastIndex = i + 1;
+    const rest = next.exec(text);
     if (rest && rest[1] !== '\n' && rest[1] !== '}') breaks.push(i + 1);
   });
-  let out = text;
-  for (const pos of breaks.reverse()) out = `${out.slice(0, pos)}\n${out.slice(pos)}`;
-  return out;
+  return breaks;
 }

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  bracketClasses, continuesLineComment, openCall, scanDeclaredVariables, scanSourceConstants, tidySource,
+  bracketClasses, continuesLineComment, openCall, scanDeclaredVariables, scanSourceConstants, tidyBreaks,
 } from './sourceScan.js';
 
 describe('bracket depth colours', () => {
@@ -26,8 +26,9 @@ describe('comment continuation on Enter', () => {
 });
 
 test('tidy breaks the line after an opening brace with code behind it', () => {
-  assert.equal(tidySource('if (a) { b = 1; }'), 'if (a) {\n b = 1; }');
-  for (const kept of ['task {\n}', 'f() {}', 'x = "{ a"; // { b', 'g() {   \n}']) assert.equal(tidySource(kept), kept);
+  assert.deepEqual(tidyBreaks('if (a) { b = 1; }'), [8]);
+  assert.deepEqual(tidyBreaks('{ {x\n\t{\ty'), [1, 3, 7]);
+  for (const kept of ['task {\n}', 'f() {}', 'x = "{ a"; // { b', 'g() {   \n}']) assert.deepEqual(tidyBreaks(kept), [], kept);
 });
 
 test('declared variables keep the first declaration and skip comments', () => {

@@ -1,8 +1,12 @@
 // Lexes and parses a script, collecting syntax errors as {message, line}
-// entries with the lines the editor marks.
-import { CharStreams, CommonTokenStream, ErrorListener, NoViableAltException } from "antlr4";
+// entries with the lines the editor marks. A clean script takes one pass of
+// the parser whose if and return rules predict cheaply; a faulty one is
+// parsed again by the reporting parser, whose messages are those of the
+// rules in two alternatives (see tamvikCReporting.g4).
+import { BailErrorStrategy, CharStreams, CommonTokenStream, ErrorListener, NoViableAltException } from "antlr4";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCParser from "./generated/tamvikCParser.js";
+import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
 import { compilerMessages as M } from "./messages.js";
 
 export { default as tamvikCVisitor } from "./generated/tamvikCVisitor.js";
@@ -58,10 +62,34 @@ class SyntaxErrorCollector extends ErrorListener {
     }
 }
 
-export function parseScript(source) {
+// The decision whether an 'else' follows an if's then part. The else belongs
+// to the nearest if, so the next token decides it; adaptive prediction
+// reaches the same choice only through a full-context prediction per else.
+function predictingElseByNextToken(parser) {
+    const simulator = parser._interp;
+    const elseDecision = simulator.atn.decisionToState.findIndex((state) => state.ruleIndex === tamvikCParser.RULE_ifStatement);
+    const predict = simulator.adaptivePredict.bind(simulator);
+    simulator.adaptivePredict = (input, decision, context) => {
+        if (decision !== elseDecision) return predict(input, decision, context);
+        return input.LA(1) === tamvikCParser.ELSESTATEMENT ? 1 : 2;
+    };
+    return parser;
+}
+
+// The first syntax error ends the quick parse: the reporting parser gives
+// the messages.
+const FAULTY = new Error("syntax error");
+
+class StopAtFirstError extends BailErrorStrategy {
+    recover() {
+        throw FAULTY;
+    }
+}
+
+function parseWith(makeParser, source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
     const tokens = new CommonTokenStream(lexer);
-    const parser = new tamvikCParser(tokens);
+    const parser = makeParser(tokens);
     const collector = new SyntaxErrorCollector(tokens);
     for (const recognizer of [lexer, parser]) {
         recognizer.removeErrorListeners();
@@ -70,8 +98,25 @@ export function parseScript(source) {
     try {
         return { tree: parser.program(), errors: collector.errors };
     } catch (failure) {
+        if (failure === FAULTY) return { tree: null, errors: null };
         if (!(failure instanceof ErrorsLeftOut)) throw failure;
         const note = { message: M.moreErrorsLeftOut({ shown: MAX_SYNTAX_ERRORS }), line: failure.line };
         return { tree: null, errors: [...collector.errors, note] };
     }
+}
+
+const quickParser = (tokens) => {
+    const parser = predictingElseByNextToken(new tamvikCParser(tokens));
+    parser._errHandler = new StopAtFirstError();
+    return parser;
+};
+
+export function parseScript(source) {
+    const quick = parseWith(quickParser, source);
+    if (quick.errors?.length === 0) return quick;
+    // Both parsers take the same language, so the reporting one finds errors
+    // too; should it not, the script still does not compile.
+    const reported = parseWith((tokens) => new tamvikCReportingParser(tokens), source);
+    if (reported.errors.length > 0) return reported;
+    return parseWith((tokens) => predictingElseByNextToken(new tamvikCParser(tokens)), source);
 }

@@ -94,14 +94,31 @@ test("a negative literal only where a number is declared", () => {
 
 test("else belongs to the nearest if without one", () => {
     const outer = parseClean("if (a) if (b) x = 1; else x = 2;").statement(0).ifStatement();
-    assert.equal(label(outer), "IF_STATEMENT_WITHOUT_ELSE");
-    const inner = outer.thenStatementWOE().statement().ifStatement();
-    assert.equal(label(inner), "IF_STATEMENT_WITH_ELSE");
-    assert.equal(inner.elseStatement().getText(), "x=2;");
+    assert.equal(outer.statement().length, 1);
+    const inner = outer.statement(0).ifStatement();
+    assert.equal(inner.statement(1).getText(), "x=2;");
 
     const both = parseClean("if (a) if (b) x = 1; else x = 2; else x = 3;").statement(0).ifStatement();
-    assert.equal(label(both), "IF_STATEMENT_WITH_ELSE");
-    assert.equal(both.elseStatement().getText(), "x=3;");
+    assert.equal(both.statement(1).getText(), "x=3;");
+    assert.equal(both.statement(0).ifStatement().statement(1).getText(), "x=2;");
+});
+
+test("a faulty if or return is reported from where its statement starts", () => {
+    const operand = "mismatched input ';' expecting {'!', '~', '++', '--', '-', '(', DECLITERAL, FLOATLITERAL, HEXLITERAL, VARID}";
+    const cases = [
+        ["int x;\nif (x)\n  x = ;", [
+            ["no viable alternative at input 'if(x)x=;'", 2], ["no viable alternative at input 'if(x)x=;'", 3], [operand, 3]]],
+        ["if (a) { x = 1; } else y z;", [["no viable alternative at input 'yz'", 1]]],
+        ["function f() { return x +; }", [["no viable alternative at input 'returnx+;'", 1], [operand, 1],
+            ["extraneous input '}' expecting {<EOF>, '++', '--', 'int', 'uint', 'long', 'ulong', 'float', 'const', " +
+            "'alias', 'static', 'telemetry', 'attribute', 'shared', 'calendar', 'if', 'while', 'for', 'task', 'function', " +
+            "'return', 'slave', '{', VARID}", 1]]],
+        ["if (a) x = 1; else", [["mismatched input '<EOF>' expecting {'++', '--', 'if', 'while', 'for', 'task', " +
+            "'return', '{', VARID}", 1]]],
+    ];
+    for (const [source, expected] of cases) {
+        assert.deepEqual(parseScript(source).errors.map((e) => [e.message, e.line]), expected, source);
+    }
 });
 
 test("statements and declarations take their labelled forms", () => {
@@ -196,6 +213,7 @@ test("grammar generation fails on a grammar error and keeps the old files", () =
         mkdirSync(join(scriptDir, "generated"), { recursive: true });
         symlinkSync(join(here, "..", "node_modules"), join(root, "node_modules"));
         copyFileSync(join(here, "generate-grammar.mjs"), join(scriptDir, "generate-grammar.mjs"));
+        copyFileSync(join(here, "tamvikCReporting.g4"), join(scriptDir, "tamvikCReporting.g4"));
         writeFileSync(join(scriptDir, "tamvikC.g4"), "grammar tamvikC;\nprogram : A b ;\nA : [a ;\n");
         writeFileSync(join(scriptDir, "generated", "previous.js"), "");
         const run = spawnSync(process.execPath, [join(scriptDir, "generate-grammar.mjs")], { encoding: "utf8", timeout: 60_000 });

@@ -208,29 +208,11 @@ paramExpression
     : expression1    # FUNCTION_PARAMETER
     ;
 
+// One alternative with an optional 'else' (taken by the nearest 'if'), and
+// the same for 'return': alternatives sharing their whole then-part made
+// every 'if' be predicted over its full text, in full context.
 ifStatement
-    : 'if' '(' ifExpressionWOE ')' thenStatementWOE                              # IF_STATEMENT_WITHOUT_ELSE
-    | 'if' '(' ifExpressionWE ')' thenStatementWE 'else' elseStatement           # IF_STATEMENT_WITH_ELSE
-    ;
-
-ifExpressionWOE
-    : expression1    # IF_EXPRESSION_WITHOUT_ELSE
-    ;
-
-thenStatementWOE
-    : statement    # THEN_STATEMENT_WITHOUT_ELSE
-    ;
-
-ifExpressionWE
-    : expression1    # IF_EXPRESSION_WITH_ELSE
-    ;
-
-thenStatementWE
-    : statement    # THEN_STATEMENT_WITH_ELSE
-    ;
-
-elseStatement
-    : statement    # ELSE_STATEMENT
+    : 'if' '(' expression1 ')' statement ('else' statement)?
     ;
 
 whileStatement
@@ -273,8 +255,9 @@ blockStatement
     : '{' statement* '}'
     ;
 
+// A return is one of the statements.
 funcBlockStatement
-    : '{' (declStatement | statement | returnStatement)* '}'
+    : '{' (declStatement | statement)* '}'
     ;
 
 funcParamDecl
@@ -287,8 +270,7 @@ funcParamDeclList
     ;
 
 returnStatement
-    : 'return' expression1 ';'    # RETURN_WITH_VALUE
-    | 'return' ';'                # RETURN_VOID
+    : 'return' expression1? ';'
     ;
 
 INT : 'int' ;

@@ -48,8 +48,9 @@ async function compiledScript(document, prompts) {
   const script = document.script;
   const source = typeof script?._source === 'string' ? script._source : '';
   if (source.trim() === '') return undefined;
-  const [{ compile }, { serializeScriptFields }] = await Promise.all([import('../script/compiler.js'), import('../script/fields.js')]);
-  const result = compile(source);
+  const [{ compileScript }, { serializeScriptFields }] = await Promise.all([
+    import('../script/compileScript.js'), import('../script/fields.js')]);
+  const result = await compileScript(source);
   if (!result.success) throw await refuse(prompts, importTexts.scriptErrors(result.errors));
   if (result.minFirmwareVersion > 0) {
     const version = await deviceVersion();

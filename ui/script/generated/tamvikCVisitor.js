@@ -563,44 +563,8 @@ export default class tamvikCVisitor extends antlr4.tree.ParseTreeVisitor {
 	}
 
 
-	// Visit a parse tree produced by tamvikCParser#IF_STATEMENT_WITHOUT_ELSE.
-	visitIF_STATEMENT_WITHOUT_ELSE(ctx) {
-	  return this.visitChildren(ctx);
-	}
-
-
-	// Visit a parse tree produced by tamvikCParser#IF_STATEMENT_WITH_ELSE.
-	visitIF_STATEMENT_WITH_ELSE(ctx) {
-	  return this.visitChildren(ctx);
-	}
-
-
-	// Visit a parse tree produced by tamvikCParser#IF_EXPRESSION_WITHOUT_ELSE.
-	visitIF_EXPRESSION_WITHOUT_ELSE(ctx) {
-	  return this.visitChildren(ctx);
-	}
-
-
-	// Visit a parse tree produced by tamvikCParser#THEN_STATEMENT_WITHOUT_ELSE.
-	visitTHEN_STATEMENT_WITHOUT_ELSE(ctx) {
-	  return this.visitChildren(ctx);
-	}
-
-
-	// Visit a parse tree produced by tamvikCParser#IF_EXPRESSION_WITH_ELSE.
-	visitIF_EXPRESSION_WITH_ELSE(ctx) {
-	  return this.visitChildren(ctx);
-	}
-
-
-	// Visit a parse tree produced by tamvikCParser#THEN_STATEMENT_WITH_ELSE.
-	visitTHEN_STATEMENT_WITH_ELSE(ctx) {
-	  return this.visitChildren(ctx);
-	}
-
-
-	// Visit a parse tree produced by tamvikCParser#ELSE_STATEMENT.
-	visitELSE_STATEMENT(ctx) {
+	// Visit a parse tree produced by tamvikCParser#ifStatement.
+	visitIfStatement(ctx) {
 	  return this.visitChildren(ctx);
 	}
 
@@ -689,14 +653,8 @@ export default class tamvikCVisitor extends antlr4.tree.ParseTreeVisitor {
 	}
 
 
-	// Visit a parse tree produced by tamvikCParser#RETURN_WITH_VALUE.
-	visitRETURN_WITH_VALUE(ctx) {
-	  return this.visitChildren(ctx);
-	}
-
-
-	// Visit a parse tree produced by tamvikCParser#RETURN_VOID.
-	visitRETURN_VOID(ctx) {
+	// Visit a parse tree produced by tamvikCParser#returnStatement.
+	visitReturnStatement(ctx) {
 	  return this.visitChildren(ctx);
 	}
 

@@ -3,11 +3,11 @@
 // full screen.
 import { autocompletion } from '@codemirror/autocomplete';
 import { defaultKeymap, history, historyKeymap, indentLess, indentMore, insertTab } from '@codemirror/commands';
-import { bracketMatching, indentRange } from '@codemirror/language';
+import { bracketMatching } from '@codemirror/language';
 import { highlightSelectionMatches } from '@codemirror/search';
 import { Compartment, EditorSelection } from '@codemirror/state';
 import { EditorView, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
-import { tidySource } from '../../script/sourceScan.js';
+import { tidyBreaks } from '../../script/sourceScan.js';
 import { el } from '../dom.js';
 import { compileDiagnostics, navigatorText, stepPosition } from './diagnosticsView.js';
 import {
@@ -16,6 +16,7 @@ import {
 } from './editorExtensions.js';
 import { storeTheme, storedTheme, themeBackground, themeExtension } from './editorTheme.js';
 import { createFindPanel } from './findPanel.js';
+import { reindentAll } from './reindent.js';
 import { showScriptToast } from './scriptToast.js';
 
 const MOON = '☾';
@@ -127,10 +128,9 @@ export function createScriptEditor(section, { source, onChange }) {
   }
 
   function tidy() {
-    const text = view.state.doc.toString();
-    const tidied = tidySource(text);
-    if (tidied !== text) view.dispatch({ changes: { from: 0, to: text.length, insert: tidied } });
-    const changes = indentRange(view.state, 0, view.state.doc.length);
+    const breaks = tidyBreaks(view.state.doc.toString());
+    if (breaks.length > 0) view.dispatch({ changes: breaks.map((from) => ({ from, insert: '\n' })) });
+    const changes = reindentAll(view.state, tamvikC);
     if (!changes.empty) view.dispatch({ changes });
     view.focus();
   }

@@ -73,10 +73,29 @@ function bracketDecorations(doc) {
   return builder.finish();
 }
 
-export const bracketDepth = ViewPlugin.fromClass(class {
-  constructor(view) { this.decorations = bracketDecorations(view.state.doc); }
+// A bracket's depth and pairing depend on the whole text: while typing, the
+// colours move with the text and are worked out again once typing pauses.
+const RECOUNT_PAUSE_MS = 150;
+const bracketsRecounted = StateEffect.define();
 
-  update(update) { if (update.docChanged) this.decorations = bracketDecorations(update.state.doc); }
+export const bracketDepth = ViewPlugin.fromClass(class {
+  constructor(view) {
+    this.view = view;
+    this.timer = null;
+    this.decorations = bracketDecorations(view.state.doc);
+  }
+
+  update(update) {
+    if (!update.docChanged) return;
+    this.decorations = this.decorations.map(update.changes);
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => {
+      this.decorations = bracketDecorations(this.view.state.doc);
+      this.view.dispatch({ effects: bracketsRecounted.of(null) });
+    }, RECOUNT_PAUSE_MS);
+  }
+
+  destroy() { clearTimeout(this.timer); }
 }, { decorations: (plugin) => plugin.decorations });
 
 // Diagnostics: [{pos, line, message, warning}]; any edit empties the list.

@@ -1,6 +1,6 @@
 // Script page: write, compile and apply the device's script, recover it,
 // stop and resume it, and watch its variables, memory and slaves.
-import { compile } from '../../script/compiler.js';
+import { compileScript } from '../../script/compileScript.js';
 import { packSourceCode, serializeScriptFields } from '../../script/fields.js';
 import { getConfig, getSlaves, getStatus, scriptResume, scriptStop } from '../deviceApi.js';
 import { createScriptEditor } from '../editor/editor.js';
@@ -98,10 +98,10 @@ export function mount(container) {
     viewer.redraw();
   };
 
-  function quietCompile(source) {
+  async function quietCompile(source) {
     if (isBlank(source)) return;
-    const result = compile(source);
-    if (!result.success) return;
+    const result = await compileScript(source);
+    if (!mounted || !result.success) return;
     drawBars(result);
     takeRows(result);
     drawCodeBar(source);

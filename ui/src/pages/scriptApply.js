@@ -1,6 +1,6 @@
 // "Compilar" and "Compilar y aplicar": compile the editor's text, check the
 // device has not changed since it was read, and write the script module.
-import { compile } from '../../script/compiler.js';
+import { compileScript } from '../../script/compileScript.js';
 import { bytesToBase64, serializeScriptFields, unpackSourceCode } from '../../script/fields.js';
 import { getConfig, getStatus, setConfig } from '../deviceApi.js';
 import { drawChips } from './scriptLayout.js';
@@ -21,7 +21,7 @@ export function applyFlows(page) {
       return null;
     }
     status('Compilando…', 'loading');
-    const result = compile(source);
+    const result = await compileScript(source);
     editor.showCompileDiagnostics(result);
     const shown = compileStatus(result);
     status(shown.text, shown.kind, result.success);

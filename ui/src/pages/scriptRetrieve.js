@@ -1,6 +1,6 @@
 // "Recuperar", the reconciliation of a draft kept over a reconnection, and
 // the reload after a change reported from another connection.
-import { compile } from '../../script/compiler.js';
+import { compileScript } from '../../script/compileScript.js';
 import { bytesToBase64, unpackSourceCode } from '../../script/fields.js';
 import { getConfig, getStatus } from '../deviceApi.js';
 import {
@@ -55,7 +55,8 @@ export function retrieveFlows(page) {
         status(message ?? T.retrieved, message ? '' : 'ok', !message);
       } else if (hasProgram(asm)) {
         const saved = offlineDraft();
-        const checked = isBlank(saved) ? null : compile(saved);
+        const checked = isBlank(saved) ? null : await compileScript(saved);
+        if (stale(generation)) return;
         if (checked?.success && bytesToBase64(checked.bytecode) === asm) {
           putSource(saved);
           record(generation, null, { asm, src: saved });

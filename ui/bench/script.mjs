@@ -1,0 +1,39 @@
+// Times the script compiler on generated scripts, warm, in this process:
+//     node ui/bench/script.mjs [RUNS]
+// Prints one row per case with the median, least and greatest of RUNS runs
+// (9 by default) after three unmeasured ones. The editor's figures are
+// measured in the real window by e2e/measure-script.js.
+import { compile } from '../script/compiler.js';
+import { realisticScript } from './scripts.mjs';
+
+const runs = Number(process.argv[2] ?? 9);
+
+function time(source) {
+    for (let i = 0; i < 3; i++) compile(source);
+    const times = [];
+    for (let i = 0; i < runs; i++) {
+        const start = performance.now();
+        compile(source);
+        times.push(performance.now() - start);
+    }
+    times.sort((a, b) => a - b);
+    return { median: times[Math.floor(runs / 2)], least: times[0], most: times[runs - 1] };
+}
+
+// A faulty script: one statement of the middle task lacks its value.
+const faulty = (source) => source.replace(/(\n {4}state\+\+;)/, "\n    state = ;");
+
+const cases = [
+    ["compile 1,000 realistic lines, a quarter of them if/else", realisticScript(1000, 0.25)],
+    ["compile 5,000 such lines", realisticScript(5000, 0.25)],
+    ["compile 1,000 lines without if/else", realisticScript(1000, 0)],
+    ["compile 1,000 such lines with one syntax error", faulty(realisticScript(1000, 0.25))],
+];
+
+const ms = (value) => `${value.toFixed(1)} ms`;
+console.log(`| what | median of ${runs} (least-most) |`);
+console.log("|---|---|");
+for (const [what, source] of cases) {
+    const { median, least, most } = time(source);
+    console.log(`| ${what} | ${ms(median)} (${ms(least)}-${ms(most)}) |`);
+}

@@ -1,0 +1,12 @@
+import { realisticScript } from "./scripts.mjs";
+import { EditorState } from "@codemirror/state";
+import { bracketClasses, tidySource } from "../script/sourceScan.js";
+import { completionsAt, signatureAt } from "../script/completionTables.js";
+const src = realisticScript(2000, 0.25);
+const t = (name, f) => { const ts = []; for (let i = 0; i < 15; i++) { const s = performance.now(); f(); ts.push(performance.now() - s); } ts.sort((a,b)=>a-b); console.log(name, ts[7].toFixed(2)); };
+const pos = Math.floor(src.length / 2);
+t("bracketClasses", () => bracketClasses(src));
+t("completionsAt", () => completionsAt(src.slice(0, pos) + "cou" + src.slice(pos), pos + 3));
+t("signatureAt", () => signatureAt(src.slice(0, pos)));
+t("toString", () => EditorState.create({ doc: src }).doc.toString());
+t("tidySource", () => tidySource(src));

@@ -1,0 +1,3 @@
+import { register } from "node:module";
+
+register("./harvest-hook.mjs", import.meta.url);
