@@ -35,6 +35,8 @@ test('loginErrorText explains login failures', () => {
     ['TB RPC error 404: Device with requested id wasn\'t found!', 'El dispositivo no existe o el identificador no es correcto.'],
     ['TB login error 401: {"status":401,"message":"Invalid username or password","errorCode":10}', 'Usuario o contraseña inválidos.'],
     ['TB login error 400: {"message":"Cuenta bloqueada"}', 'Cuenta bloqueada'],
+    ['TB login error 401: {"message":"Cuenta bloqueada"}', 'Cuenta bloqueada'],
+    ['HTTP 401 Unauthorized: {"message":"Token expirado"}', 'Token expirado'],
     ['TB login error 401: {"message":""}', 'Usuario o contraseña inválidos.'],
     ['HTTP 401 {no json', 'Usuario o contraseña inválidos.'],
     ['Unauthorized', 'Usuario o contraseña inválidos.'],
