@@ -186,6 +186,15 @@ export async function startSim(address, args = []) {
   }
 }
 
+/** Polls `check` every 100 ms until it is true; fails naming `what` after `ms`. */
+export async function until(check, what, ms = 10_000) {
+  const deadline = Date.now() + ms;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`${what}: not within ${ms} ms`);
+    await sleep(100);
+  }
+}
+
 /** A TCP port on the loopback address that nothing listens on right now. */
 export function freePort() {
   return new Promise((resolve, reject) => {

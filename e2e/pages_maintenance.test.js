@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { crc32 } from 'node:zlib';
-import { startApp, startSim } from './harness.js';
+import { startApp, startSim, until } from './harness.js';
 import { fillLogin, text, waitText } from './login_steps.js';
 import { startBroker } from './peers.js';
 
@@ -187,7 +187,7 @@ test('the debug console follows the device output and switches categories', asyn
   await clickText('Guardar log…');
   await app.pressKey('Save File', 'Return');
   const saved = join(work, 'cwd', 'rtu-debug.log');
-  for (let i = 0; i < 100 && !existsSync(saved); i += 1) await sleep(100);
+  await until(() => existsSync(saved), `${saved} saved`);
   const log = readFileSync(saved, 'utf8');
   assert.ok(log.includes('> -rtu-wifi#\nOK') && log.includes(`> ${ESC}[31m${MARKUP}${ESC}[0m\nOK`), log);
   assert.ok(!log.endsWith('\n'));

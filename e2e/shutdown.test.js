@@ -36,4 +36,5 @@ test('closing the window while an MQTT session is open ends the process at once'
   assert.ok(Date.now() - closed < 2_000, `ended ${Date.now() - closed} ms after the close`);
   // The web view's own processes follow it; the home is removed once they are gone.
   while (family.some(({ pid }) => alive(pid)) && Date.now() - closed < 5_000) await sleep(20);
+  assert.deepEqual(family.filter(({ pid }) => alive(pid)), [], 'the web view\'s processes ended with the program');
 });

@@ -4,9 +4,8 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
-import { exited, startApp } from './harness.js';
+import { exited, startApp, until } from './harness.js';
 
 const SIM = join(dirname(fileURLToPath(import.meta.url)), '..', 'sim', 'halvin-sim');
 const SIM_ADDRESS = '127.0.0.41';
@@ -120,7 +119,7 @@ test('an I/O reply that cannot be drawn does not stop the I/O poll', async () =>
     reply: { status: 200, body: '{"ok":true,"error":"","data":null}', content_type: 'application/json' }, count: 2,
   });
   await control('/__sim/clear', {});
-  for (let i = 0; i < 100 && (await control('/__sim/requests')).length < 2; i += 1) await sleep(100);
+  await until(async () => (await control('/__sim/requests')).length >= 2, 'two I/O polls');
   const token = await control('/__sim/token');
   await fetch(`http://${sim.host}/api/v1/io/dout`, {
     method: 'POST', headers: { 'X-Token': token }, body: JSON.stringify({ dout: { number: 3, state: 1 } }),

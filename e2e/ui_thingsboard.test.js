@@ -33,11 +33,7 @@ test('an incomplete form, wrong credentials and an unknown device are refused', 
 
   await fillLogin(app, 'thingsboard', { 'tb-user': LOGIN['tb-user'], 'tb-pass': 'equivocada' });
   assert.deepEqual(await invalidFields(app), []);
-  let shown = await refusedLogin(app);
-  // The refusal's body carries a millisecond timestamp, and the mapper reads a
-  // "404" anywhere as an unknown device: about one refusal in a hundred.
-  if (shown === UNKNOWN_DEVICE) shown = await refusedLogin(app);
-  assert.equal(shown, 'Usuario o contraseña inválidos.');
+  assert.equal(await refusedLogin(app), 'Usuario o contraseña inválidos.');
   await fillLogin(app, 'thingsboard', { 'tb-pass': LOGIN['tb-pass'], 'tb-device': 'halvin-9' });
   assert.equal(await refusedLogin(app), UNKNOWN_DEVICE);
 });

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -118,11 +119,20 @@ class Peer {
     mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 0, false);
   }
 
+  // Waits up to 10 s for `request` to have arrived; false when it did not.
+  bool received(const std::string& request) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] {
+      return std::find(requests_.begin(), requests_.end(), request) != requests_.end();
+    });
+  }
+
  private:
   void on_request(const std::string& request) {
     {
       std::lock_guard guard(mutex_);
       requests_.push_back(request);
+      changed_.notify_all();
     }
     if (auto reply = answer_(request)) publish(topic_ + "/response", *reply);
   }
