@@ -144,7 +144,10 @@ TEST(LegacyUpdate, VersionCheckReadsInputRegisterEight) {
   EXPECT_EQ(run_to_end(rtu_check_legacy_version("halvin.local")).error(), "invalid socket address syntax");
 }
 
-TEST(LegacyUpdate, ASilentDeviceTimesOutInFiveAndTenSeconds) {
+TEST(LegacyUpdate, ASilentDeviceTimesOutAfterEachLimit) {
+  EXPECT_EQ(modbus_timings().exchange, 5s);
+  EXPECT_EQ(modbus_timings().legacy_start, 10s);
+  ShortModbusTimings shorter{1s, 3s};
   LegacyDevice device("127.0.0.70", 3400);
   modbus_behave(device.sim, {{"silent", true}});
   auto started = std::chrono::steady_clock::now();
@@ -152,14 +155,14 @@ TEST(LegacyUpdate, ASilentDeviceTimesOutInFiveAndTenSeconds) {
   std::thread check([&] {
     EXPECT_EQ(run_to_end(rtu_check_legacy_version(device.sim.host())).error(),
               "No hubo respuesta del dispositivo por Modbus");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 7s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
   });
   Outcome run = ota_legacy(device.sim.host(), Bytes(100, 1));
   check.join();
-  EXPECT_EQ(run.reply.error(), "Timeout Modbus TCP (10 s)");
+  EXPECT_EQ(run.reply.error(), "Timeout Modbus TCP (3 s)");
   auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(took, 9900ms);
-  EXPECT_LT(took, 12s);
+  EXPECT_GE(took, 2900ms);
+  EXPECT_LT(took, 5s);
 }
 
 }  // namespace

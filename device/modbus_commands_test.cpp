@@ -119,14 +119,17 @@ TEST(ModbusCommands, CallsOnSeveralRuntimeThreadsRunIndependently) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << "no call waits for its deadline";
 }
 
-TEST(ModbusCommands, ASilentDeviceTimesOutAfterFiveSeconds) {
+TEST(ModbusCommands, ASilentDeviceTimesOutAfterTheExchangeLimit) {
+  EXPECT_EQ(modbus_timings().exchange, 5s);
+  EXPECT_EQ(modbus_timeout_text(5s), "Timeout Modbus TCP (5 s)");
+  ShortModbusTimings shorter{1s, 2s};
   SimDevice sim("127.0.0.65", "admin", {"--modbus"});
   modbus_behave(sim, {{"silent", true}});
   auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), "Timeout Modbus TCP (5 s)");
+  EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), "Timeout Modbus TCP (1 s)");
   auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(took, 4900ms);
-  EXPECT_LT(took, 6s);
+  EXPECT_GE(took, 900ms);
+  EXPECT_LT(took, 2s);
   EXPECT_EQ(modbus_requests(sim).size(), 1u) << "the request was sent before the wait";
 }
 

@@ -60,6 +60,15 @@ Reply run_exchange(int fd, std::chrono::steady_clock::duration limit, const Modb
 
 }  // namespace
 
+ModbusTimings& modbus_timings() {
+  static ModbusTimings timings;
+  return timings;
+}
+
+std::string modbus_timeout_text(std::chrono::seconds limit) {
+  return "Timeout Modbus TCP (" + std::to_string(limit.count()) + " s)";
+}
+
 std::optional<tcp::endpoint> modbus_addr(const std::string& host, std::string& error) {
   auto ip = parse_ip_literal(host);
   if (!ip) {
