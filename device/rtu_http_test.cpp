@@ -16,21 +16,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TEST(RtuHttp, GivesUpOnASilentDeviceAfterFiveSeconds) {
+TEST(RtuHttp, TheProgramsClientWaitsFiveSecondsAndReusesForUnderEight) {
+  auto http = make_rtu_http();
+  EXPECT_EQ(http->total_timeout(), std::chrono::seconds(5));
+  EXPECT_EQ(http->idle_limit(), std::chrono::seconds(8));
+}
+
+TEST(RtuHttp, GivesUpOnASilentDeviceAfterItsTimeOut) {
   SimDevice sim("127.0.0.24");
   sim.behave({{"silent", true}});
-  RtuHttp http;
+  RtuHttp http(std::chrono::milliseconds(500));
   auto start = Clock::now();
   Reply reply = run_to_end(api_get(http, sim.address(), "/api/v1/status", "t"));
   double took = std::chrono::duration<double>(Clock::now() - start).count();
   EXPECT_EQ(reply.error(), "error sending request for url (http://" + sim.address() + "/api/v1/status)");
-  EXPECT_GE(took, 4.9);
-  EXPECT_LT(took, 6.5);
+  EXPECT_GE(took, 0.49);
+  EXPECT_LT(took, 1.5);
 }
 
-TEST(RtuHttp, ReusesAnIdleConnectionForUnderEightSecondsOnly) {
+TEST(RtuHttp, ReusesAnIdleConnectionForUnderItsIdleLimitOnly) {
   SimDevice sim("127.0.0.27");
-  RtuHttp http;
+  RtuHttp http(std::chrono::seconds(5), std::chrono::seconds(1));
   std::string token = sim.token();
   auto peer_after = [&](double pause) {
     std::this_thread::sleep_for(std::chrono::duration<double>(pause));
@@ -39,7 +45,7 @@ TEST(RtuHttp, ReusesAnIdleConnectionForUnderEightSecondsOnly) {
   };
   int first = peer_after(0);
   EXPECT_EQ(peer_after(0.5), first);
-  EXPECT_NE(peer_after(8.2), first);
+  EXPECT_NE(peer_after(1.2), first);
 }
 
 TEST(RtuHttp, FollowsTenRedirectsButNotEleven) {
