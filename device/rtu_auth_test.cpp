@@ -90,7 +90,16 @@ struct ClosedPort {
   ~ClosedPort() { close(fd); }
 };
 
-TEST(RtuAuth, ARefusingDeviceIsTriedTwiceTwoSecondsApart) {
+// Shortens the pause between the two attempts for one test and puts the program's back.
+struct ShortRetryPause {
+  std::chrono::milliseconds saved = rtu_auth_retry_pause();
+  ShortRetryPause() { rtu_auth_retry_pause() = std::chrono::milliseconds(300); }
+  ~ShortRetryPause() { rtu_auth_retry_pause() = saved; }
+};
+
+TEST(RtuAuth, ARefusingDeviceIsTriedTwiceAPauseApart) {
+  EXPECT_EQ(rtu_auth_retry_pause(), std::chrono::seconds(2));
+  ShortRetryPause shorter;
   ClosedPort closed;
   RtuHttp http;
   std::string host = "127.0.0.23:" + std::to_string(closed.port);
@@ -99,21 +108,22 @@ TEST(RtuAuth, ARefusingDeviceIsTriedTwiceTwoSecondsApart) {
   double took = seconds_since(start);
   EXPECT_EQ(reply.error(), "Conexión rechazada por " + host + ".");
   // One pause between the two attempts, and no third one.
-  EXPECT_GE(took, 1.9);
-  EXPECT_LT(took, 3.5);
+  EXPECT_GE(took, 0.29);
+  EXPECT_LT(took, 0.55);
 }
 
 TEST(RtuAuth, ASilentDeviceIsUnreachableAfterTwoTimeOuts) {
+  ShortRetryPause shorter;
   SimDevice sim("127.0.0.23");
   sim.behave({{"silent", true}});
-  RtuHttp http(std::chrono::milliseconds(500));
+  RtuHttp http(std::chrono::milliseconds(300));
   Reply reply = run_to_end(rtu_auth(http, sim.address(), "admin"));
   EXPECT_EQ(reply.error(), "No se puede alcanzar el dispositivo en " + sim.address() + ".");
   Json seen = sim.requests();
   ASSERT_EQ(seen.size(), 2u);
   double gap = seen[1]["time"].get<double>() - seen[0]["time"].get<double>();
-  EXPECT_GE(gap, 2.4);  // the time-out, then the pause
-  EXPECT_LT(gap, 3.5);
+  EXPECT_GE(gap, 0.55);  // the time-out, then the pause
+  EXPECT_LT(gap, 1.2);
 }
 
 TEST(RtuAuth, AHostWithABlankFailsAtOnce) {
