@@ -2,6 +2,7 @@
 // read in table order with the texts the interface shows.
 #include "app/command_table.h"
 #include "app/dispatcher.h"
+#include "sim/own_loopback.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ std::string error_of(const std::string& name, const std::string& args) {
   return a.reply->error();
 }
 
-// Nothing listens on port 1: a body that reaches the device answers at once.
-constexpr const char* kNobody = "127.0.0.1:1";
+// Nothing listens on the test's own address: a body that reaches the device answers at once.
+const std::string& nobody() { return own_loopback(); }
 
 }  // namespace
 
@@ -133,30 +134,29 @@ TEST(Dispatcher, BytesPayloadIsRefusedForTheFirstKey) {
 class ValidArguments : public testing::TestWithParam<ArgCase> {};
 
 TEST_P(ValidArguments, ReachTheBody) {
-  auto nobody = [](const char* text) { return std::regex_replace(text, std::regex("NOBODY"), kNobody); };
-  EXPECT_EQ(error_of(GetParam().command, nobody(GetParam().args)), nobody(GetParam().error));
+  auto at_nobody = [](const char* text) { return std::regex_replace(text, std::regex("NOBODY"), nobody()); };
+  EXPECT_EQ(error_of(GetParam().command, at_nobody(GetParam().args)), at_nobody(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ValidArguments,
     testing::Values(
         // Extra keys are ignored; an optional key absent or null is "not given".
-        ArgCase{"rtu_debug_write_variable", R"({"host":"NOBODY","token":"t","address":1,"varType":2,"value":5,"extra":true})",
-                "error sending request for url (http://NOBODY/api/v1/debug/variable)"},
-        ArgCase{"rtu_debug_write_variable", R"({"host":"NOBODY","token":"t","address":1,"varType":2,"value":5.5,"bit":null})",
-                "error sending request for url (http://NOBODY/api/v1/debug/variable)"},
+        ArgCase{"rtu_debug_write_variable", R"({"host":"NOBODY:1","token":"t","address":1,"varType":2,"value":5,"extra":true})",
+                "error sending request for url (http://NOBODY:1/api/v1/debug/variable)"},
+        ArgCase{"rtu_debug_write_variable", R"({"host":"NOBODY:1","token":"t","address":1,"varType":2,"value":5.5,"bit":null})",
+                "error sending request for url (http://NOBODY:1/api/v1/debug/variable)"},
         // Each integer type's maximum is in range.
-        ArgCase{"rtu_set_dout", R"({"host":"NOBODY","token":"t","number":4294967295,"state":255})",
-                "error sending request for url (http://NOBODY/api/v1/io/dout)"},
-        ArgCase{"rtu_sync_time", R"({"host":"NOBODY","token":"t","hour":255,"minute":0,"second":0,"day":1,"month":1,"year":65535})",
-                "error sending request for url (http://NOBODY/api/v1/ntp/sync)"},
-        ArgCase{"rtu_get_log", R"({"host":"NOBODY","token":"t","from":4294967295,"count":4294967295})",
-                "error sending request for url (http://NOBODY/api/v1/log/4294967295/4294967295)"},
-        ArgCase{"rtu_ota_from_file", R"({"host":"NOBODY","token":"t","fileBytes":[0,255],"fileName":"a.bin"})",
-                "No se puede alcanzar NOBODY: Name or service not known"},
-        ArgCase{"rtu_write_holding_regs", R"({"host":"127.0.0.1","start":65535,"values":[65535]})", "Connection refused"},
-        ArgCase{"tb_rpc_twoway", R"({"server":"http://NOBODY","deviceId":"d","jwt":"j","method":"m","params":null,"timeoutMs":18446744073709551615})",
-                "error sending request for url (http://NOBODY/api/plugins/rpc/twoway/d)"}),
+        ArgCase{"rtu_set_dout", R"({"host":"NOBODY:1","token":"t","number":4294967295,"state":255})",
+                "error sending request for url (http://NOBODY:1/api/v1/io/dout)"},
+        ArgCase{"rtu_sync_time", R"({"host":"NOBODY:1","token":"t","hour":255,"minute":0,"second":0,"day":1,"month":1,"year":65535})",
+                "error sending request for url (http://NOBODY:1/api/v1/ntp/sync)"},
+        ArgCase{"rtu_get_log", R"({"host":"NOBODY:1","token":"t","from":4294967295,"count":4294967295})",
+                "error sending request for url (http://NOBODY:1/api/v1/log/4294967295/4294967295)"},
+        ArgCase{"rtu_ota_legacy", R"({"host":"NOBODY","fileBytes":[0,255]})", "Connection refused"},
+        ArgCase{"rtu_write_holding_regs", R"({"host":"NOBODY","start":65535,"values":[65535]})", "Connection refused"},
+        ArgCase{"tb_rpc_twoway", R"({"server":"http://NOBODY:1","deviceId":"d","jwt":"j","method":"m","params":null,"timeoutMs":18446744073709551615})",
+                "error sending request for url (http://NOBODY:1/api/plugins/rpc/twoway/d)"}),
     [](const testing::TestParamInfo<ArgCase>& info) {
       return std::string(info.param.command) + "_" + std::to_string(info.index);
     });

@@ -52,7 +52,7 @@ Json ota_posts(const SimDevice& sim) {
 }
 
 TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
-  SimDevice sim("127.0.0.71", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
   RtuHttp http;
   Recorded recorded;
   const Bytes image = some_image(20000);
@@ -79,7 +79,7 @@ TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
 }
 
 TEST(FirmwareCommands, ADeviceThatRefusesThePostIsStillServed) {
-  SimDevice sim("127.0.0.72", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
   sim.behave({{"reply", {{"status", 200}, {"body", R"({"ok":false,"error":"OTA ocupada","data":null})"}}},
               {"count", 1}});
   RtuHttp http;
@@ -102,7 +102,7 @@ TEST(FirmwareCommands, ADeviceThatRefusesThePostIsStillServed) {
 }
 
 TEST(FirmwareCommands, UpdateFromUrlAndStatusPassTheDevicesAnswer) {
-  SimDevice sim("127.0.0.73", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
   RtuHttp http;
   std::string token = sim.token();
   Reply started = run_to_end(rtu_ota_from_url(http, sim.address(), token, ""));

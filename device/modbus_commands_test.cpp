@@ -30,7 +30,7 @@ TEST(ModbusCommands, OnlyIpLiteralsAreAccepted) {
 }
 
 TEST(ModbusCommands, ReadAndWriteRegistersOfTheDevice) {
-  SimDevice sim("127.0.0.61", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   Reply version = run_to_end(rtu_read_input_regs(sim.host(), 8, 1));
   ASSERT_TRUE(version.is_ok()) << version.error();
   EXPECT_EQ(version.value(), Json::array({5003}));
@@ -53,7 +53,7 @@ TEST(ModbusCommands, ReadAndWriteRegistersOfTheDevice) {
 }
 
 TEST(ModbusCommands, ExceptionsAreNamedByTheirCode) {
-  SimDevice sim("127.0.0.62", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   const std::pair<int, const char*> names[] = {
       {1, "Illegal function"},
       {2, "Illegal data address"},
@@ -78,7 +78,7 @@ TEST(ModbusCommands, ExceptionsAreNamedByTheirCode) {
 }
 
 TEST(ModbusCommands, QuantityZeroIsSentAsItIs) {
-  SimDevice sim("127.0.0.63", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   EXPECT_EQ(error_of(rtu_read_input_regs(sim.host(), 8, 0)), "Modbus exception: Illegal data value");
   Json requests = modbus_requests(sim);
   ASSERT_EQ(requests.size(), 1u);
@@ -88,11 +88,11 @@ TEST(ModbusCommands, QuantityZeroIsSentAsItIs) {
 }
 
 TEST(ModbusCommands, NoListenerGivesTheSystemsText) {
-  EXPECT_EQ(error_of(rtu_read_holding_regs("127.0.0.64", 0, 1)), "Connection refused");
+  EXPECT_EQ(error_of(rtu_read_holding_regs(own_loopback(), 0, 1)), "Connection refused");
 }
 
 TEST(ModbusCommands, AResponseThatPausesMidwayIsStillTakenWithinTheDeadline) {
-  SimDevice sim("127.0.0.74", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   modbus_behave(sim, {{"pause", 1.5}});
   Reply version = run_to_end(rtu_read_input_regs(sim.host(), 8, 1));
   ASSERT_TRUE(version.is_ok()) << version.error();
@@ -100,7 +100,7 @@ TEST(ModbusCommands, AResponseThatPausesMidwayIsStillTakenWithinTheDeadline) {
 }
 
 TEST(ModbusCommands, CallsOnSeveralRuntimeThreadsRunIndependently) {
-  SimDevice sim("127.0.0.75", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   const std::string host = sim.host();
   constexpr int kCalls = 40;
   std::atomic<int> answered = 0;
@@ -123,7 +123,7 @@ TEST(ModbusCommands, ASilentDeviceTimesOutAfterTheExchangeLimit) {
   EXPECT_EQ(modbus_timings().exchange, 5s);
   EXPECT_EQ(modbus_timeout_text(5s), "Timeout Modbus TCP (5 s)");
   ShortModbusTimings shorter{1s, 2s};
-  SimDevice sim("127.0.0.65", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   modbus_behave(sim, {{"silent", true}});
   auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), "Timeout Modbus TCP (1 s)");

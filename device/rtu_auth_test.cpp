@@ -22,7 +22,7 @@ double seconds_since(Clock::time_point start) {
 }
 
 TEST(RtuAuth, ReturnsTheTokenTheDeviceHandsOut) {
-  SimDevice sim("127.0.0.23", "clave");
+  SimDevice sim(own_loopback(), "clave");
   RtuHttp http;
   Reply reply = run_to_end(rtu_auth(http, sim.address(), "clave"));
   ASSERT_TRUE(reply.is_ok()) << reply.error();
@@ -38,7 +38,7 @@ TEST(RtuAuth, ReturnsTheTokenTheDeviceHandsOut) {
 }
 
 TEST(RtuAuth, ARefusalIsAnsweredAfterOneAttempt) {
-  SimDevice sim("127.0.0.23", "clave");
+  SimDevice sim(own_loopback(), "clave");
   RtuHttp http;
   EXPECT_EQ(run_to_end(rtu_auth(http, sim.address(), "otra")).error(), "Contraseña incorrecta");
   sim.behave({{"reply", {{"status", 401}, {"body", R"({"ok":false,"error":"x"})"}}}});
@@ -62,7 +62,7 @@ TEST(RtuAuth, NeedsAStringToken) {
       {R"({"ok":true})", false, "Respuesta sin token"},
       {R"({"ok":true,"data":{}})", false, "Respuesta sin token"},
   };
-  SimDevice sim("127.0.0.23");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
@@ -81,7 +81,7 @@ struct ClosedPort {
   ClosedPort() {
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    inet_pton(AF_INET, "127.0.0.23", &a.sin_addr);
+    inet_pton(AF_INET, own_loopback().c_str(), &a.sin_addr);
     bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     socklen_t len = sizeof a;
     getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
@@ -102,7 +102,7 @@ TEST(RtuAuth, ARefusingDeviceIsTriedTwiceAPauseApart) {
   ShortRetryPause shorter;
   ClosedPort closed;
   RtuHttp http;
-  std::string host = "127.0.0.23:" + std::to_string(closed.port);
+  std::string host = own_loopback() + ":" + std::to_string(closed.port);
   auto start = Clock::now();
   Reply reply = run_to_end(rtu_auth(http, host, "admin"));
   double took = seconds_since(start);
@@ -114,7 +114,7 @@ TEST(RtuAuth, ARefusingDeviceIsTriedTwiceAPauseApart) {
 
 TEST(RtuAuth, ASilentDeviceIsUnreachableAfterTwoTimeOuts) {
   ShortRetryPause shorter;
-  SimDevice sim("127.0.0.23");
+  SimDevice sim(own_loopback());
   sim.behave({{"silent", true}});
   RtuHttp http(std::chrono::milliseconds(300));
   Reply reply = run_to_end(rtu_auth(http, sim.address(), "admin"));
@@ -129,7 +129,7 @@ TEST(RtuAuth, ASilentDeviceIsUnreachableAfterTwoTimeOuts) {
 TEST(RtuAuth, AHostWithABlankFailsAtOnce) {
   RtuHttp http;
   auto start = Clock::now();
-  EXPECT_EQ(run_to_end(rtu_auth(http, "127.0.0.23 x", "admin")).error(), "builder error");
+  EXPECT_EQ(run_to_end(rtu_auth(http, own_loopback() + " x", "admin")).error(), "builder error");
   EXPECT_LT(seconds_since(start), 1.0);
 }
 

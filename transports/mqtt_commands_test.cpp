@@ -24,7 +24,7 @@ struct MqttTest : ::testing::Test {
   // Event loops run on threads of their own: stop them with the test.
   ~MqttTest() override { runtime.run(mqtt_disconnect(state)); }
 
-  Reply connect(std::uint16_t port, const std::string& topic = "halvin/1", const std::string& host = "127.0.0.1",
+  Reply connect(std::uint16_t port, const std::string& topic = "halvin/1", const std::string& host = peer_host(),
                 const std::string& user = "", const std::string& password = "") {
     return runtime.run(mqtt_connect(state, host, port, topic, user, password));
   }
@@ -73,7 +73,7 @@ TEST(MqttClientId, IsNanosecondsSince1970) {
 TEST_F(MqttTest, RoundTripPutsTheExactFrameOnTheWire) {
   Broker broker;
   Peer device(broker.port(), "halvin/1", answer_with(R"({"b":1,"a":2.0,"s":"\u00e9"})"));
-  ASSERT_TRUE(connect(broker.port(), "halvin/1", "  mqtt://127.0.0.1/ ").is_ok());
+  ASSERT_TRUE(connect(broker.port(), "halvin/1", "  mqtt://" + peer_host() + "/ ").is_ok());
 
   Reply reply = rpc("setConfig", Json::parse(R"({"z":[1,"x",null],"a":5.0,"m":{"y":true,"b":-1}})"));
   ASSERT_TRUE(reply.is_ok()) << reply.error();
@@ -87,8 +87,8 @@ TEST_F(MqttTest, RoundTripPutsTheExactFrameOnTheWire) {
 
 TEST_F(MqttTest, SimulatedDeviceAnswersThroughTheBroker) {
   Broker broker;
-  SimDevice device("127.0.0.42", "admin",
-                   {"--mqtt", "127.0.0.1:" + std::to_string(broker.port()), "--topic", "rtu/7"});
+  SimDevice device(own_loopback(), "admin",
+                   {"--mqtt", peer_host() + ":" + std::to_string(broker.port()), "--topic", "rtu/7"});
   ASSERT_TRUE(connect(broker.port(), "rtu/7").is_ok());
 
   EXPECT_EQ(compact(rpc("login", "wrong").value()), R"({"error":"Contraseña incorrecta"})");
@@ -269,7 +269,7 @@ TEST_F(MqttTest, CredentialsAreSentOnlyWithAUserName) {
   };
   for (auto& c : cases) {
     RawBroker raw(true);
-    ASSERT_TRUE(connect(raw.port(), "halvin/1", "127.0.0.1", c.user, c.password).is_ok());
+    ASSERT_TRUE(connect(raw.port(), "halvin/1", peer_host(), c.user, c.password).is_ok());
     std::string packet = raw.connect_packet();
     // Protocol "MQTT" level 4, flags, keep-alive 30, then the client id.
     ASSERT_GE(packet.size(), 12u + 30u);
@@ -285,9 +285,9 @@ TEST_F(MqttTest, CredentialsAreSentOnlyWithAUserName) {
 
 TEST_F(MqttTest, BrokerRequiringCredentialsRefusesOthers) {
   Broker broker({std::pair<std::string, std::string>("tech", "s3cret")});
-  EXPECT_TRUE(connect(broker.port(), "halvin/1", "127.0.0.1", "tech", "s3cret").is_ok());
-  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", "127.0.0.1", "", "s3cret")),
+  EXPECT_TRUE(connect(broker.port(), "halvin/1", peer_host(), "tech", "s3cret").is_ok());
+  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", peer_host(), "", "s3cret")),
             "Connection Refused: not authorised.");
-  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", "127.0.0.1", "tech", "wrong")),
+  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", peer_host(), "tech", "wrong")),
             "Connection Refused: not authorised.");
 }

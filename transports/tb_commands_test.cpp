@@ -18,8 +18,8 @@ constexpr const char* user = "tecnico@halvin.local";
 constexpr const char* password = "tb-secret";
 
 struct TbTest : ::testing::Test {
-  std::string tb_address = "127.0.0.1:" + std::to_string(free_loopback_port());
-  SimDevice sim{"127.0.0.43", "admin", {"--thingsboard", tb_address}};
+  std::string tb_address = peer_host() + ":" + std::to_string(free_loopback_port());
+  SimDevice sim{own_loopback(), "admin", {"--thingsboard", tb_address}};
   std::string server = "http://" + tb_address;
   RtuHttp http;
   TestRuntime runtime;
