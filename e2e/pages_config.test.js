@@ -6,10 +6,10 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { startApp, startSim, until } from './harness.js';
+import { ownLoopback, startApp, startSim, until } from './harness.js';
 import { fillLogin, text, waitText } from './login_steps.js';
 
-const ADDRESS = '127.0.0.121';
+const ADDRESS = await ownLoopback();
 
 let app;
 let sim;

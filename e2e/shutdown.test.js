@@ -3,10 +3,10 @@ import assert from 'node:assert/strict';
 import { readlinkSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { alive, automationBinary, descendants, processes, startApp } from './harness.js';
+import { alive, automationBinary, descendants, ownLoopback, processes, startApp } from './harness.js';
 import { startBroker } from './peers.js';
 
-const BROKER = '127.0.0.52';
+const BROKER = await ownLoopback([1883]);
 
 let app;
 let broker;

@@ -5,10 +5,10 @@ import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { exited, startApp, until } from './harness.js';
+import { exited, ownLoopback, startApp, until } from './harness.js';
 
 const SIM = join(dirname(fileURLToPath(import.meta.url)), '..', 'sim', 'halvin-sim');
-const SIM_ADDRESS = '127.0.0.41';
+const SIM_ADDRESS = await ownLoopback();
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
 
 // Starts the simulated device; resolves with the child and "host:port".

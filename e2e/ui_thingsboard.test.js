@@ -2,13 +2,13 @@
 // device behind its ThingsBoard-like server.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import {
   acceptedLogin, dashboardShows, fillLogin, invalidFields, refusedLogin, peerGoesAway, switchOutputOn,
 } from './login_steps.js';
 import { simState } from './peers.js';
 
-const ADDRESS = '127.0.0.112';
+const ADDRESS = await ownLoopback([80, 502, 8080]);
 const TB = `${ADDRESS}:8080`;
 const SERVER = `http://${TB}`;
 const UNKNOWN_DEVICE = 'El dispositivo no existe o el identificador no es correcto.';
