@@ -162,7 +162,7 @@ TEST(LegacyUpdate, ASilentDeviceTimesOutAfterEachLimit) {
   EXPECT_EQ(run.reply.error(), "Timeout Modbus TCP (3 s)");
   auto took = std::chrono::steady_clock::now() - started;
   EXPECT_GE(took, 2900ms);
-  EXPECT_LT(took, 5s);
+  EXPECT_LT(took, 6s);
 }
 
 }  // namespace

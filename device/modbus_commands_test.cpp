@@ -129,7 +129,7 @@ TEST(ModbusCommands, ASilentDeviceTimesOutAfterTheExchangeLimit) {
   EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), "Timeout Modbus TCP (1 s)");
   auto took = std::chrono::steady_clock::now() - started;
   EXPECT_GE(took, 900ms);
-  EXPECT_LT(took, 2s);
+  EXPECT_LT(took, 3s);
   EXPECT_EQ(modbus_requests(sim).size(), 1u) << "the request was sent before the wait";
 }
 

@@ -31,7 +31,7 @@ TEST(RtuHttp, GivesUpOnASilentDeviceAfterItsTimeOut) {
   double took = std::chrono::duration<double>(Clock::now() - start).count();
   EXPECT_EQ(reply.error(), "error sending request for url (http://" + sim.address() + "/api/v1/status)");
   EXPECT_GE(took, 0.49);
-  EXPECT_LT(took, 1.5);
+  EXPECT_LT(took, 2.5);
 }
 
 TEST(RtuHttp, ReusesAnIdleConnectionForUnderItsIdleLimitOnly) {

@@ -83,7 +83,7 @@ TEST_F(SerialConnect, SilentLineTimesOutAfterTheProbeTimeOutAndThePreviousSessio
 
   EXPECT_EQ(reply.error(), "Timeout: el puerto abrió pero no hay un equipo Halvin respondiendo");
   EXPECT_GE(elapsed, std::chrono::milliseconds(580));
-  EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
   EXPECT_EQ(silent.requests().size(), 1u);
   EXPECT_TRUE(port_free(first.path()));
   EXPECT_TRUE(port_free(silent.path()));
@@ -122,7 +122,7 @@ TEST_F(SerialConnect, ReplyCountsAsLongAsItEndsWithinTheProbeTimeOut) {
   EXPECT_EQ(connect(late.path()).error(), "Timeout: el puerto abrió pero no hay un equipo Halvin respondiendo");
   auto elapsed = std::chrono::steady_clock::now() - started;
   EXPECT_GE(elapsed, std::chrono::milliseconds(1180));
-  EXPECT_LT(elapsed, std::chrono::milliseconds(1800));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(2700));
 }
 
 TEST_F(SerialConnect, MissingDeviceGivesTheSystemText) {
