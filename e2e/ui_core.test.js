@@ -88,12 +88,14 @@ test('a TCP/IP login shows the Dashboard with the device data', async () => {
   assert.equal(await text('footer-status'), `CONECTADO · TCP/IP · ${sim.host}`);
   assert.equal(await text('page-title'), 'Inicio');
   await waitText('side-model', 'Halvin DIN V2');
-  await app.waitFor(`return document.getElementById('content').textContent.includes('192.168.0.10');`);
-  const page = await app.execute(`return document.getElementById('content').textContent;`);
-  for (const expected of ['87%', 'Carga completa', 'LAN conectado', 'WiFi conectado', '24:6F:28:00:00:01', 'BG96',
-    'Huso horario: GMT -3', 'RS-485', 'Libre', 'v5.0.03']) {
-    assert.ok(page.includes(expected), expected);
-  }
+  const shown = ['192.168.0.10', '87%', 'Carga completa', 'LAN conectado', 'WiFi conectado', '24:6F:28:00:00:01', 'BG96',
+    'Huso horario: GMT -3', 'RS-485', 'Libre', 'v5.0.03'];
+  const content = () => app.execute(`return document.getElementById('content').textContent;`);
+  // The status and the settings arrive in separate replies: wait for both, then name what is missing.
+  await until(async () => { const now = await content(); return shown.every((expected) => now.includes(expected)); },
+    'the Dashboard filled in').catch(() => {});
+  const page = await content();
+  for (const expected of shown) assert.ok(page.includes(expected), expected);
   await app.waitFor(`return [...document.querySelectorAll('#content input')].some((i) => i.value === ${JSON.stringify(MARKUP)});`);
   assert.equal(await app.execute('return document.querySelectorAll("img[src=x]").length + (window.__pwned ?? 0);'), 0);
   if (process.env.TAMVIK_SCREENSHOT) {
