@@ -115,11 +115,14 @@ void MqttConnection::run() {
       error = error_text(disconnect_code_ != MOSQ_ERR_SUCCESS ? disconnect_code_ : code, system_error);
     if (error.empty() && !accepted_ && std::chrono::steady_clock::now() >= deadline) error = std::strerror(ETIMEDOUT);
   }
+  {
+    // Ended before the waiting call hears of it, so the next publish fails at
+    // once instead of queueing on a connection that is going away.
+    std::lock_guard guard(handle_mutex_);
+    ended_ = true;
+    mosquitto_destroy(std::exchange(mosq_, nullptr));
+  }
   if (!stopping_) end_with(error);
-
-  std::lock_guard guard(handle_mutex_);
-  ended_ = true;
-  mosquitto_destroy(std::exchange(mosq_, nullptr));
   // An attempt that ends without a report closes the channel instead.
   if (report_) report_->close();
 }
