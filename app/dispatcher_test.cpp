@@ -2,11 +2,13 @@
 // read in table order with the texts the interface shows.
 #include "app/command_table.h"
 #include "app/dispatcher.h"
+#include "sim/own_loopback.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
+#include <regex>
 
 namespace {
 
@@ -29,11 +31,18 @@ Answer call(const std::string& name, CallArgs args) {
   return {true, future.get()};
 }
 
+// The error text the command answered; anything else is named so that a
+// test expecting an error, or only some error, sees what happened instead.
 std::string error_of(const std::string& name, const std::string& args) {
   auto a = call(name, Json::parse(args));
-  if (!a.dispatched || !a.reply || a.reply->is_ok()) return "<no error>";
+  if (!a.dispatched) return "<not dispatched>";
+  if (!a.reply) return "<no answer>";
+  if (a.reply->is_ok()) return "<ok " + a.reply->value().dump() + ">";
   return a.reply->error();
 }
+
+// Nothing listens on the test's own address: a body that reaches the device answers at once.
+const std::string& nobody() { return own_loopback(); }
 
 }  // namespace
 
@@ -100,7 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgCase{"tb_rpc_twoway", R"({"server":"s","deviceId":"d","jwt":"j","method":"m","params":null,"timeoutMs":-5})",
                 "invalid args `timeoutMs` for command `tb_rpc_twoway`: invalid value: integer `-5`, expected u64"},
         ArgCase{"write_text_file", R"({"contents":"x"})",
-                "invalid args `path` for command `write_text_file`: command write_text_file missing required key path"}),
+                "invalid args `path` for command `write_text_file`: command write_text_file missing required key path"},
+        ArgCase{"rtu_auth", R"({"host":["h"],"password":"p"})",
+                "invalid args `host` for command `rtu_auth`: invalid type: sequence, expected a string"},
+        ArgCase{"rtu_auth", R"({"host":{"h":1},"password":"p"})",
+                "invalid args `host` for command `rtu_auth`: invalid type: map, expected a string"},
+        ArgCase{"rtu_get_config", R"({"host":"h","token":true,"module":"wifi"})",
+                "invalid args `token` for command `rtu_get_config`: invalid type: boolean `true`, expected a string"},
+        ArgCase{"rtu_write_holding_regs", R"({"host":"h","start":0,"values":[[1]]})",
+                "invalid args `values` for command `rtu_write_holding_regs`: invalid type: sequence, expected u16"}),
     [](const testing::TestParamInfo<ArgCase>& info) {
       return std::string(info.param.command) + "_" + std::to_string(info.index);
     });
@@ -113,14 +130,36 @@ TEST(Dispatcher, BytesPayloadIsRefusedForTheFirstKey) {
             "path but the IPC call used a bytes payload");
 }
 
-TEST(Dispatcher, ValidArgumentsReachTheBody) {
-  // Extra keys are ignored; an optional key absent or null is "not given"; the
-  // body answers (not yet built bodies say so) instead of an argument error.
-  for (auto args : {R"({"host":"h","token":"t","address":1,"varType":2,"value":5,"extra":true})",
-                    R"({"host":"h","token":"t","address":1,"varType":2,"value":5.5,"bit":null})"}) {
-    EXPECT_EQ(error_of("rtu_debug_write_variable", args).find("invalid args"), std::string::npos) << args;
-  }
+// Arguments every body takes: it runs and answers that the device cannot be reached.
+class ValidArguments : public testing::TestWithParam<ArgCase> {};
+
+TEST_P(ValidArguments, ReachTheBody) {
+  auto at_nobody = [](const char* text) { return std::regex_replace(text, std::regex("NOBODY"), nobody()); };
+  EXPECT_EQ(error_of(GetParam().command, at_nobody(GetParam().args)), at_nobody(GetParam().error));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValidArguments,
+    testing::Values(
+        // Extra keys are ignored; an optional key absent or null is "not given".
+        ArgCase{"rtu_debug_write_variable", R"({"host":"NOBODY:1","token":"t","address":1,"varType":2,"value":5,"extra":true})",
+                "error sending request for url (http://NOBODY:1/api/v1/debug/variable)"},
+        ArgCase{"rtu_debug_write_variable", R"({"host":"NOBODY:1","token":"t","address":1,"varType":2,"value":5.5,"bit":null})",
+                "error sending request for url (http://NOBODY:1/api/v1/debug/variable)"},
+        // Each integer type's maximum is in range.
+        ArgCase{"rtu_set_dout", R"({"host":"NOBODY:1","token":"t","number":4294967295,"state":255})",
+                "error sending request for url (http://NOBODY:1/api/v1/io/dout)"},
+        ArgCase{"rtu_sync_time", R"({"host":"NOBODY:1","token":"t","hour":255,"minute":0,"second":0,"day":1,"month":1,"year":65535})",
+                "error sending request for url (http://NOBODY:1/api/v1/ntp/sync)"},
+        ArgCase{"rtu_get_log", R"({"host":"NOBODY:1","token":"t","from":4294967295,"count":4294967295})",
+                "error sending request for url (http://NOBODY:1/api/v1/log/4294967295/4294967295)"},
+        ArgCase{"rtu_ota_legacy", R"({"host":"NOBODY","fileBytes":[0,255]})", "Connection refused"},
+        ArgCase{"rtu_write_holding_regs", R"({"host":"NOBODY","start":65535,"values":[65535]})", "Connection refused"},
+        ArgCase{"tb_rpc_twoway", R"({"server":"http://NOBODY:1","deviceId":"d","jwt":"j","method":"m","params":null,"timeoutMs":18446744073709551615})",
+                "error sending request for url (http://NOBODY:1/api/plugins/rpc/twoway/d)"}),
+    [](const testing::TestParamInfo<ArgCase>& info) {
+      return std::string(info.param.command) + "_" + std::to_string(info.index);
+    });
 
 TEST(Dispatcher, DeeplyNestedJsonIsRefusedNotCopied) {
   auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };

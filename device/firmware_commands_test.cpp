@@ -52,7 +52,7 @@ Json ota_posts(const SimDevice& sim) {
 }
 
 TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
-  SimDevice sim("127.0.0.71", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
   RtuHttp http;
   Recorded recorded;
   const Bytes image = some_image(20000);
@@ -79,7 +79,7 @@ TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
 }
 
 TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {
-  SimDevice sim("127.0.0.72", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
   sim.behave({{"reply", {{"status", 200}, {"body", R"({"ok":false,"error":"OTA ocupada","data":null})"}}},
               {"count", 1}});
   RtuHttp http;
@@ -96,7 +96,7 @@ TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {
 }
 
 TEST(FirmwareCommands, ADeviceThatDoesNotAnswerThePostIsStillServed) {
-  SimDevice sim("127.0.0.76", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
   sim.behave({{"silent", true}});
   RtuHttp http(200ms);
   Recorded recorded;
@@ -118,7 +118,7 @@ TEST(FirmwareCommands, ADeviceThatDoesNotAnswerThePostIsStillServed) {
 }
 
 TEST(FirmwareCommands, UpdateFromUrlAndStatusPassTheDevicesAnswer) {
-  SimDevice sim("127.0.0.73", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
   RtuHttp http;
   std::string token = sim.token();
   Reply started = run_to_end(rtu_ota_from_url(http, sim.address(), token, ""));

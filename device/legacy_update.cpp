@@ -31,7 +31,6 @@ constexpr int kVersionRegister = 8;
 constexpr std::uint16_t kUnlockCode = 50947;
 constexpr std::uint16_t kStartFromUrl = 101;
 constexpr std::size_t kMaxUrlBytes = 99;
-constexpr auto kLegacyLimit = std::chrono::seconds(10);
 
 // The firmware version from input register 8, or the failure's text.
 Reply read_version(modbus_t* ctx) {
@@ -74,8 +73,9 @@ asio::awaitable<std::optional<std::string>> write_url_registers(std::string host
   if (!device) co_return error;
   // Named, not a temporary in the co_await: g++ 12 destroys such temporaries twice.
   ModbusExchange exchange = [url](modbus_t* ctx) { return hand_over_url(ctx, url); };
-  auto reply = co_await modbus_tcp_session(*device, kLegacyLimit, std::move(exchange));
-  if (!reply) co_return "Timeout Modbus TCP (10 s)";
+  auto limit = modbus_timings().legacy_start;
+  auto reply = co_await modbus_tcp_session(*device, limit, std::move(exchange));
+  if (!reply) co_return modbus_timeout_text(limit);
   if (!reply->is_ok()) co_return reply->error();
   co_return std::nullopt;
 }
@@ -101,7 +101,7 @@ asio::awaitable<Reply> rtu_check_legacy_version(NameText host) {
   auto device = modbus_addr(host, error);
   if (!device) co_return Reply::fail(error);
   ModbusExchange exchange = read_version;
-  auto reply = co_await modbus_tcp_session(*device, kModbusTimeout, std::move(exchange));
+  auto reply = co_await modbus_tcp_session(*device, modbus_timings().exchange, std::move(exchange));
   co_return reply ? *reply : Reply::fail("No hubo respuesta del dispositivo por Modbus");
 }
 

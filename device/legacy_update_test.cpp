@@ -81,7 +81,7 @@ std::string served_url(const std::string& out) {
 }
 
 TEST(LegacyUpdate, WritesTheSequenceAndServesTheImage) {
-  LegacyDevice device("127.0.0.66", 3400);
+  LegacyDevice device(own_loopback(), 3400);
   Bytes image(10000, 0x5A);
   Outcome run = ota_legacy(device.sim.host(), image);
   ASSERT_TRUE(run.reply.is_ok()) << run.reply.error();
@@ -118,7 +118,7 @@ TEST(LegacyUpdate, WritesTheSequenceAndServesTheImage) {
 }
 
 TEST(LegacyUpdate, AnOldVersionIsRefusedBeforeAnyWrite) {
-  LegacyDevice device("127.0.0.67", 3301);
+  LegacyDevice device(own_loopback(), 3301);
   Outcome run = ota_legacy(device.sim.host(), Bytes(100, 1));
   EXPECT_EQ(run.reply.error(), "Versión de firmware 3301 no soportada. Versión mínima para actualizar desde aquí: 3302.");
   EXPECT_EQ(modbus_requests(device.sim).size(), 1u);
@@ -128,7 +128,7 @@ TEST(LegacyUpdate, AnOldVersionIsRefusedBeforeAnyWrite) {
 }
 
 TEST(LegacyUpdate, ARefusedUnlockStopsTheSequence) {
-  LegacyDevice device("127.0.0.68", 3400);
+  LegacyDevice device(own_loopback(), 3400);
   modbus_behave(device.sim, {{"exceptions", {{{"code", 2}, {"function", 6}, {"address", 81}}}}});
   Outcome run = ota_legacy(device.sim.host(), Bytes(100, 1));
   EXPECT_EQ(run.reply.error(), "No se pudo desbloquear protección Modbus: Illegal data address");
@@ -137,29 +137,32 @@ TEST(LegacyUpdate, ARefusedUnlockStopsTheSequence) {
 }
 
 TEST(LegacyUpdate, VersionCheckReadsInputRegisterEight) {
-  LegacyDevice device("127.0.0.69", 3303);
+  LegacyDevice device(own_loopback(), 3303);
   Reply version = run_to_end(rtu_check_legacy_version(device.sim.host()));
   ASSERT_TRUE(version.is_ok()) << version.error();
   EXPECT_EQ(version.value(), 3303);
   EXPECT_EQ(run_to_end(rtu_check_legacy_version("halvin.local")).error(), "invalid socket address syntax");
 }
 
-TEST(LegacyUpdate, ASilentDeviceTimesOutInFiveAndTenSeconds) {
-  LegacyDevice device("127.0.0.70", 3400);
+TEST(LegacyUpdate, ASilentDeviceTimesOutAfterEachLimit) {
+  EXPECT_EQ(modbus_timings().exchange, 5s);
+  EXPECT_EQ(modbus_timings().legacy_start, 10s);
+  ShortModbusTimings shorter{1s, 3s};
+  LegacyDevice device(own_loopback(), 3400);
   modbus_behave(device.sim, {{"silent", true}});
   auto started = std::chrono::steady_clock::now();
   // Both run at once: each has its own connection and deadline.
   std::thread check([&] {
     EXPECT_EQ(run_to_end(rtu_check_legacy_version(device.sim.host())).error(),
               "No hubo respuesta del dispositivo por Modbus");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 7s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
   });
   Outcome run = ota_legacy(device.sim.host(), Bytes(100, 1));
   check.join();
-  EXPECT_EQ(run.reply.error(), "Timeout Modbus TCP (10 s)");
+  EXPECT_EQ(run.reply.error(), "Timeout Modbus TCP (3 s)");
   auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(took, 9900ms);
-  EXPECT_LT(took, 12s);
+  EXPECT_GE(took, 2900ms);
+  EXPECT_LT(took, 6s);
 }
 
 }  // namespace

@@ -9,13 +9,14 @@
 
 namespace {
 
-// One register command: address, one exchange under the 5 s deadline, answer.
+// One register command: address, one exchange under its deadline, answer.
 asio::awaitable<Reply> register_command(const std::string& host, ModbusExchange exchange) {
   std::string error;
   auto device = modbus_addr(host, error);
   if (!device) co_return Reply::fail(error);
-  auto reply = co_await modbus_tcp_session(*device, kModbusTimeout, std::move(exchange));
-  co_return reply ? *reply : Reply::fail(kModbusTimeoutText);
+  auto limit = modbus_timings().exchange;
+  auto reply = co_await modbus_tcp_session(*device, limit, std::move(exchange));
+  co_return reply ? *reply : Reply::fail(modbus_timeout_text(limit));
 }
 
 ModbusExchange read_registers(int function, std::uint16_t start, std::uint16_t count) {

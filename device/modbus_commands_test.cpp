@@ -32,7 +32,7 @@ TEST(ModbusCommands, OnlyIpLiteralsAreAccepted) {
 }
 
 TEST(ModbusCommands, ReadAndWriteRegistersOfTheDevice) {
-  SimDevice sim("127.0.0.61", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   Reply version = run_to_end(rtu_read_input_regs(sim.host(), 8, 1));
   ASSERT_TRUE(version.is_ok()) << version.error();
   EXPECT_EQ(version.value(), Json::array({5003}));
@@ -55,7 +55,7 @@ TEST(ModbusCommands, ReadAndWriteRegistersOfTheDevice) {
 }
 
 TEST(ModbusCommands, ExceptionsAreNamedByTheirCode) {
-  SimDevice sim("127.0.0.62", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   const std::pair<int, const char*> names[] = {
       {1, "Illegal function"},
       {2, "Illegal data address"},
@@ -80,7 +80,7 @@ TEST(ModbusCommands, ExceptionsAreNamedByTheirCode) {
 }
 
 TEST(ModbusCommands, AReplyWithAnotherUnitOrProtocolIsAnError) {
-  SimDevice sim("127.0.0.76", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   struct Case {
     Json header;
     const char* error;
@@ -104,7 +104,7 @@ TEST(ModbusCommands, AReplyWithAnotherUnitOrProtocolIsAnError) {
 }
 
 TEST(ModbusCommands, QuantitiesBeyondTheProtocolAreRefusedBeforeSending) {
-  SimDevice sim("127.0.0.77", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 126)), "Too many data");
   EXPECT_EQ(error_of(rtu_write_holding_regs(sim.host(), 0, Registers(124, 1))), "Too many data");
   EXPECT_TRUE(modbus_requests(sim).empty());
@@ -112,7 +112,7 @@ TEST(ModbusCommands, QuantitiesBeyondTheProtocolAreRefusedBeforeSending) {
 }
 
 TEST(ModbusCommands, QuantityZeroIsSentAsItIs) {
-  SimDevice sim("127.0.0.63", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   EXPECT_EQ(error_of(rtu_read_input_regs(sim.host(), 8, 0)), "Modbus exception: Illegal data value");
   Json requests = modbus_requests(sim);
   ASSERT_EQ(requests.size(), 1u);
@@ -122,11 +122,11 @@ TEST(ModbusCommands, QuantityZeroIsSentAsItIs) {
 }
 
 TEST(ModbusCommands, NoListenerGivesTheSystemsText) {
-  EXPECT_EQ(error_of(rtu_read_holding_regs("127.0.0.64", 0, 1)), "Connection refused");
+  EXPECT_EQ(error_of(rtu_read_holding_regs(own_loopback(), 0, 1)), "Connection refused");
 }
 
 TEST(ModbusCommands, AResponseThatPausesMidwayIsStillTakenWithinTheDeadline) {
-  SimDevice sim("127.0.0.74", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   modbus_behave(sim, {{"pause", 1.5}});
   Reply version = run_to_end(rtu_read_input_regs(sim.host(), 8, 1));
   ASSERT_TRUE(version.is_ok()) << version.error();
@@ -134,7 +134,7 @@ TEST(ModbusCommands, AResponseThatPausesMidwayIsStillTakenWithinTheDeadline) {
 }
 
 TEST(ModbusCommands, CallsOnSeveralRuntimeThreadsRunIndependently) {
-  SimDevice sim("127.0.0.75", "admin", {"--modbus"});
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   const std::string host = sim.host();
   constexpr int kCalls = 40;
   std::atomic<int> answered = 0;
@@ -153,14 +153,17 @@ TEST(ModbusCommands, CallsOnSeveralRuntimeThreadsRunIndependently) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << "no call waits for its deadline";
 }
 
-TEST(ModbusCommands, ASilentDeviceTimesOutAfterFiveSeconds) {
-  SimDevice sim("127.0.0.65", "admin", {"--modbus"});
+TEST(ModbusCommands, ASilentDeviceTimesOutAfterTheExchangeLimit) {
+  EXPECT_EQ(modbus_timings().exchange, 5s);
+  EXPECT_EQ(modbus_timeout_text(5s), "Timeout Modbus TCP (5 s)");
+  ShortModbusTimings shorter{1s, 2s};
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
   modbus_behave(sim, {{"silent", true}});
   auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), "Timeout Modbus TCP (5 s)");
+  EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 1)), "Timeout Modbus TCP (1 s)");
   auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(took, 4900ms);
-  EXPECT_LT(took, 6s);
+  EXPECT_GE(took, 900ms);
+  EXPECT_LT(took, 3s);
   EXPECT_EQ(modbus_requests(sim).size(), 1u) << "the request was sent before the wait";
 }
 

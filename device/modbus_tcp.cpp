@@ -139,6 +139,15 @@ int modbus_tcp_write_registers(modbus_t* ctx, int address, int count, const std:
   return count;
 }
 
+ModbusTimings& modbus_timings() {
+  static ModbusTimings timings;
+  return timings;
+}
+
+std::string modbus_timeout_text(std::chrono::seconds limit) {
+  return "Timeout Modbus TCP (" + std::to_string(limit.count()) + " s)";
+}
+
 std::optional<tcp::endpoint> modbus_addr(const std::string& host, std::string& error) {
   auto ip = parse_ip_literal(host);
   if (!ip) {

@@ -15,8 +15,17 @@
 
 typedef struct _modbus modbus_t;
 
-inline constexpr std::chrono::seconds kModbusTimeout{5};
-inline constexpr char kModbusTimeoutText[] = "Timeout Modbus TCP (5 s)";
+// How long a Modbus TCP exchange may take: a register command or version
+// read, and the register writes that start a legacy update. The program keeps
+// these; tests shorten them.
+struct ModbusTimings {
+  std::chrono::seconds exchange{5};
+  std::chrono::seconds legacy_start{10};
+};
+ModbusTimings& modbus_timings();
+
+// "Timeout Modbus TCP (5 s)" for a limit of 5 s.
+std::string modbus_timeout_text(std::chrono::seconds limit);
 
 // "{host}:502" read as a socket-address literal: an IPv4 address, or an IPv6
 // address in brackets. Host names are refused without any look-up.

@@ -7,6 +7,7 @@
 
 #include <asio/awaitable.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ using Task = asio::awaitable<Reply>;
 using Str = std::string;
 
 Task rtu_auth(RtuHttp& http, NameText host, Str password);
+// The pause before the login's second attempt. The program keeps it; tests shorten it.
+std::chrono::milliseconds& rtu_auth_retry_pause();
 Task rtu_get_status(RtuHttp& http, NameText host, Str token);
 Task rtu_get_io_status(RtuHttp& http, NameText host, Str token);
 Task rtu_get_slaves(RtuHttp& http, NameText host, Str token);

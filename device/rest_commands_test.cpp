@@ -91,7 +91,7 @@ std::optional<std::string> header(const Json& request, const std::string& name) 
 }
 
 TEST(RestCommands, SendTheirExactPathsBodiesAndHeaders) {
-  SimDevice sim("127.0.0.22");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   for (const auto& c : wire_cases()) {
     SCOPED_TRACE(c.name);
@@ -120,7 +120,7 @@ TEST(RestCommands, SendTheirExactPathsBodiesAndHeaders) {
 }
 
 TEST(RestCommands, ErrorsComeBackAsTheDevicesText) {
-  SimDevice sim("127.0.0.22");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   Reply reply = run_to_end(rtu_get_status(http, sim.address(), "not-a-token"));
   EXPECT_EQ(reply.error(), "Token inválido");
@@ -130,7 +130,7 @@ TEST(RestCommands, ErrorsComeBackAsTheDevicesText) {
 }
 
 TEST(RestCommands, DriveTheDevicesState) {
-  SimDevice sim("127.0.0.22");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   std::string host = sim.address(), token = sim.token();
 
@@ -149,7 +149,7 @@ TEST(RestCommands, DriveTheDevicesState) {
 }
 
 TEST(RestCommands, AHostWithAPortGoesToThatPort) {
-  SimDevice sim("127.0.0.22");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   ASSERT_NE(sim.port(), 80);
   ASSERT_TRUE(run_to_end(rtu_get_status(http, sim.address(), sim.token())).is_ok());

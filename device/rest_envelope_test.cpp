@@ -58,7 +58,7 @@ const EnvelopeCase kCases[] = {
 };
 
 TEST(RestEnvelope, ReadFromRealRepliesWhateverTheStatus) {
-  SimDevice sim("127.0.0.21");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.status) + " " + c.body.substr(0, 80));
@@ -71,7 +71,7 @@ TEST(RestEnvelope, ReadFromRealRepliesWhateverTheStatus) {
 
 TEST(RestEnvelope, ABodyCutShortIsNotAnEnvelope) {
   // The reply announces more bytes than it sends, then the device goes quiet.
-  SimDevice sim("127.0.0.21");
+  SimDevice sim(own_loopback());
   RtuHttp http(std::chrono::milliseconds(800));
   sim.behave({{"reply", {{"status", 200}, {"body", R"({"ok": true})"}, {"truncate", 4}}}, {"count", 1}});
   Reply reply = run_to_end(api_get(http, sim.address(), "/api/v1/status", "t"));

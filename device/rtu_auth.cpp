@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kAttempts = 2;
-constexpr auto kPause = std::chrono::seconds(2);
 
 // Only a device that could not be reached is worth a second try.
 std::optional<std::string> unreachable_text(const HttpError& error, const std::string& host) {
@@ -29,13 +28,18 @@ Reply token_of(const Json& data) {
 
 }  // namespace
 
+std::chrono::milliseconds& rtu_auth_retry_pause() {
+  static std::chrono::milliseconds pause = std::chrono::seconds(2);
+  return pause;
+}
+
 Task rtu_auth(RtuHttp& http, NameText host, Str password) {
   const std::string url = "http://" + host + "/api/v1/auth";
   const Json body = {{"password", json_string(password)}};
   std::string last_failure;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt > 0) {
-      asio::steady_timer pause(co_await asio::this_coro::executor, kPause);
+      asio::steady_timer pause(co_await asio::this_coro::executor, rtu_auth_retry_pause());
       co_await pause.async_wait(asio::use_awaitable);
     }
     HttpOutcome outcome = co_await http.send(set_json_body(client_request(http, "POST", url), body));

@@ -22,7 +22,7 @@ double seconds_since(Clock::time_point start) {
 }
 
 TEST(RtuAuth, ReturnsTheTokenTheDeviceHandsOut) {
-  SimDevice sim("127.0.0.23", "clave");
+  SimDevice sim(own_loopback(), "clave");
   RtuHttp http;
   Reply reply = run_to_end(rtu_auth(http, sim.address(), "clave"));
   ASSERT_TRUE(reply.is_ok()) << reply.error();
@@ -38,7 +38,7 @@ TEST(RtuAuth, ReturnsTheTokenTheDeviceHandsOut) {
 }
 
 TEST(RtuAuth, ARefusalIsAnsweredAfterOneAttempt) {
-  SimDevice sim("127.0.0.23", "clave");
+  SimDevice sim(own_loopback(), "clave");
   RtuHttp http;
   EXPECT_EQ(run_to_end(rtu_auth(http, sim.address(), "otra")).error(), "Contraseña incorrecta");
   sim.behave({{"reply", {{"status", 401}, {"body", R"({"ok":false,"error":"x"})"}}}});
@@ -62,7 +62,7 @@ TEST(RtuAuth, NeedsAStringToken) {
       {R"({"ok":true})", false, "Respuesta sin token"},
       {R"({"ok":true,"data":{}})", false, "Respuesta sin token"},
   };
-  SimDevice sim("127.0.0.23");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
@@ -81,7 +81,7 @@ struct ClosedPort {
   ClosedPort() {
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    inet_pton(AF_INET, "127.0.0.23", &a.sin_addr);
+    inet_pton(AF_INET, own_loopback().c_str(), &a.sin_addr);
     bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     socklen_t len = sizeof a;
     getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
@@ -90,36 +90,46 @@ struct ClosedPort {
   ~ClosedPort() { close(fd); }
 };
 
-TEST(RtuAuth, ARefusingDeviceIsTriedTwiceTwoSecondsApart) {
+// Shortens the pause between the two attempts for one test and puts the program's back.
+struct ShortRetryPause {
+  std::chrono::milliseconds saved = rtu_auth_retry_pause();
+  ShortRetryPause() { rtu_auth_retry_pause() = std::chrono::milliseconds(300); }
+  ~ShortRetryPause() { rtu_auth_retry_pause() = saved; }
+};
+
+TEST(RtuAuth, ARefusingDeviceIsTriedTwiceAPauseApart) {
+  EXPECT_EQ(rtu_auth_retry_pause(), std::chrono::seconds(2));
+  ShortRetryPause shorter;
   ClosedPort closed;
   RtuHttp http;
-  std::string host = "127.0.0.23:" + std::to_string(closed.port);
+  std::string host = own_loopback() + ":" + std::to_string(closed.port);
   auto start = Clock::now();
   Reply reply = run_to_end(rtu_auth(http, host, "admin"));
   double took = seconds_since(start);
   EXPECT_EQ(reply.error(), "Conexión rechazada por " + host + ".");
   // One pause between the two attempts, and no third one.
-  EXPECT_GE(took, 1.9);
-  EXPECT_LT(took, 3.5);
+  EXPECT_GE(took, 0.29);
+  EXPECT_LT(took, 1.5);
 }
 
 TEST(RtuAuth, ASilentDeviceIsUnreachableAfterTwoTimeOuts) {
-  SimDevice sim("127.0.0.23");
+  ShortRetryPause shorter;
+  SimDevice sim(own_loopback());
   sim.behave({{"silent", true}});
-  RtuHttp http(std::chrono::milliseconds(500));
+  RtuHttp http(std::chrono::milliseconds(300));
   Reply reply = run_to_end(rtu_auth(http, sim.address(), "admin"));
   EXPECT_EQ(reply.error(), "No se puede alcanzar el dispositivo en " + sim.address() + ".");
   Json seen = sim.requests();
   ASSERT_EQ(seen.size(), 2u);
   double gap = seen[1]["time"].get<double>() - seen[0]["time"].get<double>();
-  EXPECT_GE(gap, 2.4);  // the time-out, then the pause
-  EXPECT_LT(gap, 3.5);
+  EXPECT_GE(gap, 0.55);  // the time-out, then the pause
+  EXPECT_LT(gap, 2.0);
 }
 
 TEST(RtuAuth, AHostWithABlankFailsAtOnce) {
   RtuHttp http;
   auto start = Clock::now();
-  EXPECT_EQ(run_to_end(rtu_auth(http, "127.0.0.23 x", "admin")).error(), "builder error");
+  EXPECT_EQ(run_to_end(rtu_auth(http, own_loopback() + " x", "admin")).error(), "builder error");
   EXPECT_LT(seconds_since(start), 1.0);
 }
 

@@ -106,13 +106,18 @@ struct RtuHttp::Worker {
 
   CURLM* multi = nullptr;
   long default_timeout_ms;
+  long max_idle_age;
   std::mutex mutex;
   std::deque<Queued> queue;
   bool stopping = false;
   std::map<CURL*, std::unique_ptr<Transfer>> running;
   std::thread thread;
 
-  explicit Worker(std::chrono::milliseconds timeout) : default_timeout_ms(static_cast<long>(timeout.count())) {
+  // libcurl drops a pooled connection once its whole idle seconds exceed its
+  // maximum age, so one less than the limit keeps any connection idle for the
+  // limit or longer from reuse.
+  Worker(std::chrono::milliseconds timeout, std::chrono::seconds idle_limit)
+      : default_timeout_ms(static_cast<long>(timeout.count())), max_idle_age(static_cast<long>(idle_limit.count()) - 1) {
     std::call_once(curl_global, [] {
       if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
     });
@@ -193,9 +198,7 @@ struct RtuHttp::Worker {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout ? static_cast<long>(r.timeout->count()) : default_timeout_ms);
-    // libcurl drops a pooled connection once its whole idle seconds exceed
-    // this, so 7 keeps any connection idle for 8 s or more from reuse.
-    curl_easy_setopt(e, CURLOPT_MAXAGE_CONN, 7L);
+    curl_easy_setopt(e, CURLOPT_MAXAGE_CONN, max_idle_age);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPIDLE, 15L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPINTVL, 15L);
@@ -273,7 +276,9 @@ struct RtuHttp::Worker {
   }
 };
 
-RtuHttp::RtuHttp(std::chrono::milliseconds total_timeout) : worker_(std::make_unique<Worker>(total_timeout)) {}
+RtuHttp::RtuHttp(std::chrono::milliseconds total_timeout, std::chrono::seconds idle_limit)
+    : total_timeout_(total_timeout), idle_limit_(idle_limit),
+      worker_(std::make_unique<Worker>(total_timeout, idle_limit)) {}
 
 RtuHttp::~RtuHttp() = default;
 

@@ -12,8 +12,10 @@
 
 class RtuHttp {
  public:
-  // The total time-out applies to every request that sets none of its own.
-  explicit RtuHttp(std::chrono::milliseconds total_timeout = std::chrono::seconds(5));
+  // The total time-out applies to every request that sets none of its own; a
+  // pooled connection idle for the idle limit (whole seconds) or longer is not reused.
+  explicit RtuHttp(std::chrono::milliseconds total_timeout = std::chrono::seconds(5),
+                   std::chrono::seconds idle_limit = std::chrono::seconds(8));
   ~RtuHttp();
   RtuHttp(const RtuHttp&) = delete;
   RtuHttp& operator=(const RtuHttp&) = delete;
@@ -22,9 +24,14 @@ class RtuHttp {
   // resumes the caller on its own executor.
   asio::awaitable<HttpOutcome> send(HttpRequest request);
 
+  std::chrono::milliseconds total_timeout() const { return total_timeout_; }
+  std::chrono::seconds idle_limit() const { return idle_limit_; }
+
   struct Worker;
 
  private:
+  std::chrono::milliseconds total_timeout_;
+  std::chrono::seconds idle_limit_;
   std::unique_ptr<Worker> worker_;
 };
 

@@ -16,21 +16,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TEST(RtuHttp, GivesUpOnASilentDeviceAfterFiveSeconds) {
-  SimDevice sim("127.0.0.24");
+TEST(RtuHttp, TheProgramsClientWaitsFiveSecondsAndReusesForUnderEight) {
+  auto http = make_rtu_http();
+  EXPECT_EQ(http->total_timeout(), std::chrono::seconds(5));
+  EXPECT_EQ(http->idle_limit(), std::chrono::seconds(8));
+}
+
+TEST(RtuHttp, GivesUpOnASilentDeviceAfterItsTimeOut) {
+  SimDevice sim(own_loopback());
   sim.behave({{"silent", true}});
-  RtuHttp http;
+  RtuHttp http(std::chrono::milliseconds(500));
   auto start = Clock::now();
   Reply reply = run_to_end(api_get(http, sim.address(), "/api/v1/status", "t"));
   double took = std::chrono::duration<double>(Clock::now() - start).count();
   EXPECT_EQ(reply.error(), "error sending request for url (http://" + sim.address() + "/api/v1/status)");
-  EXPECT_GE(took, 4.9);
-  EXPECT_LT(took, 6.5);
+  EXPECT_GE(took, 0.49);
+  EXPECT_LT(took, 2.5);
 }
 
-TEST(RtuHttp, ReusesAnIdleConnectionForUnderEightSecondsOnly) {
-  SimDevice sim("127.0.0.27");
-  RtuHttp http;
+TEST(RtuHttp, ReusesAnIdleConnectionForUnderItsIdleLimitOnly) {
+  SimDevice sim(own_loopback());
+  RtuHttp http(std::chrono::seconds(5), std::chrono::seconds(1));
   std::string token = sim.token();
   auto peer_after = [&](double pause) {
     std::this_thread::sleep_for(std::chrono::duration<double>(pause));
@@ -39,11 +45,11 @@ TEST(RtuHttp, ReusesAnIdleConnectionForUnderEightSecondsOnly) {
   };
   int first = peer_after(0);
   EXPECT_EQ(peer_after(0.5), first);
-  EXPECT_NE(peer_after(8.2), first);
+  EXPECT_NE(peer_after(1.2), first);
 }
 
 TEST(RtuHttp, FollowsTenRedirectsButNotEleven) {
-  SimDevice sim("127.0.0.24");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   std::string token = sim.token();
   sim.behave({{"redirect", 10}});
@@ -59,7 +65,7 @@ TEST(RtuHttp, FollowsTenRedirectsButNotEleven) {
 }
 
 TEST(RtuHttp, RefusesAControlCharacterInTheTokenBeforeSending) {
-  SimDevice sim("127.0.0.24");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   for (const std::string& token : {std::string("a\nb"), std::string("a\rb"), std::string("a\0b", 3),
                                    std::string("a\x7f")}) {
@@ -74,7 +80,7 @@ TEST(RtuHttp, RefusesAControlCharacterInTheTokenBeforeSending) {
 }
 
 TEST(RtuHttp, PostsNullAsTheBodyNull) {
-  SimDevice sim("127.0.0.24");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   run_to_end(api_post(http, sim.address(), "/api/v1/config/io", "t", nullptr));
   EXPECT_EQ(sim.requests()[0]["body"], "null");
@@ -109,8 +115,8 @@ class ProxyChoice : public ::testing::Test {
     return !via_proxy.empty();
   }
 
-  SimDevice device{"127.0.0.25"};
-  SimDevice proxy{"127.0.0.26"};
+  SimDevice device{own_loopback()};
+  SimDevice proxy{own_loopback("proxy")};
   RtuHttp http;
   std::string token = device.token();
 
@@ -129,19 +135,19 @@ TEST_F(ProxyChoice, FollowsTheEnvironment) {
   EXPECT_TRUE(through_proxy({{"all_proxy", "http://" + p}}));
   EXPECT_TRUE(through_proxy({{"HTTP_PROXY", "http://" + p}, {"ALL_PROXY", "http://127.0.0.1:9"}}));
   EXPECT_FALSE(through_proxy({{"HTTPS_PROXY", "http://" + p}, {"https_proxy", "http://" + p}}));
-  EXPECT_FALSE(through_proxy({{"HTTP_PROXY", "http://" + p}, {"NO_PROXY", "127.0.0.25"}}));
+  EXPECT_FALSE(through_proxy({{"HTTP_PROXY", "http://" + p}, {"NO_PROXY", own_loopback()}}));
   EXPECT_FALSE(through_proxy({{"http_proxy", "http://" + p}, {"no_proxy", "127.0.0.0/8"}}));
-  EXPECT_TRUE(through_proxy({{"http_proxy", "http://" + p}, {"no_proxy", "127.0.0.26, example.org"}}));
+  EXPECT_TRUE(through_proxy({{"http_proxy", "http://" + p}, {"no_proxy", own_loopback("proxy") + ", example.org"}}));
 }
 
 TEST_F(ProxyChoice, TunnelsHttpsThroughHttpsProxy) {
   setenv("HTTPS_PROXY", ("http://" + proxy.address()).c_str(), 1);
   setenv("HTTP_PROXY", "http://127.0.0.1:9", 1);
-  run_to_end(http.send(make_request("GET", "https://127.0.0.25:1/api/v1/status")));
+  run_to_end(http.send(make_request("GET", "https://" + own_loopback() + ":1/api/v1/status")));
   Json seen = proxy.requests();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0]["method"], "CONNECT");
-  EXPECT_EQ(seen[0]["path"], "127.0.0.25:1");
+  EXPECT_EQ(seen[0]["path"], own_loopback() + ":1");
 }
 
 TEST_F(ProxyChoice, IgnoresHttpProxyUnderCgi) {
@@ -156,7 +162,7 @@ TEST_F(ProxyChoice, IgnoresHttpProxyUnderCgi) {
 namespace {
 
 TEST(RtuHttp, CarriesManyRequestsAtOnce) {
-  SimDevice sim("127.0.0.24");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   std::string token = sim.token();
   asio::io_context io;
@@ -171,7 +177,7 @@ TEST(RtuHttp, CarriesManyRequestsAtOnce) {
 }
 
 TEST(RtuHttp, ARequestMaySetItsOwnTimeOut) {
-  SimDevice sim("127.0.0.24");
+  SimDevice sim(own_loopback());
   sim.behave({{"silent", true}});
   RtuHttp http;
   HttpRequest request = make_request("GET", "http://" + sim.address() + "/api/v1/status");
@@ -188,10 +194,10 @@ TEST(RtuHttp, RefusesASelfSignedServer) {
   std::string pem = dir + "/both.pem";
   std::string make = "mkdir -p " + dir + " && cd " + dir +
                      " && openssl req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem -days 1"
-                     " -subj /CN=127.0.0.24 -addext subjectAltName=IP:127.0.0.24 2>/dev/null"
+                     " -subj /CN=" + own_loopback() + " -addext subjectAltName=IP:" + own_loopback() + " 2>/dev/null"
                      " && cat key.pem cert.pem > both.pem";
   ASSERT_EQ(std::system(make.c_str()), 0);
-  SimDevice sim("127.0.0.24", "admin", {"--tls-cert", pem});
+  SimDevice sim(own_loopback(), "admin", {"--tls-cert", pem});
   RtuHttp http;
   std::string url = "https://" + sim.address() + "/api/v1/status";
   HttpOutcome outcome = run_to_end(http.send(make_request("GET", url)));
@@ -205,7 +211,7 @@ TEST(RtuHttp, RefusesASelfSignedServer) {
 namespace {
 
 TEST(RtuHttp, RefusesABodyOverThirtyTwoMebibytes) {
-  SimDevice sim("127.0.0.24");
+  SimDevice sim(own_loopback());
   RtuHttp http;
   const std::string too_large = "response body larger than 32 MiB for url (http://" + sim.address() + "/api/v1/status)";
   struct Case {

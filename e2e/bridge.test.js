@@ -4,7 +4,10 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
+
+// Nothing listens on port 9 of it, and the simulated device serves on its port 80.
+const DEVICE = await ownLoopback();
 
 let app;
 let dir;
@@ -25,7 +28,7 @@ test('a command called from the page runs and answers', async () => {
 
 test('answers of tasks on worker threads reach the page, many at once', async () => {
   const replies = await app.executeAsync(`const done = arguments[0];
-    const calls = Array.from({ length: 20 }, () => window.__TAMVIK__.invoke('rtu_get_status', { host: '127.0.0.1:9', token: 't' })
+    const calls = Array.from({ length: 20 }, () => window.__TAMVIK__.invoke('rtu_get_status', { host: '${DEVICE}:9', token: 't' })
       .then((value) => ({ value }), (error) => ({ error })));
     Promise.all(calls).then(done);`);
   assert.equal(replies.length, 20);
@@ -51,10 +54,10 @@ test('listen handlers get events until they unlisten', async () => {
 });
 
 test('an update from a file reports its progress to listeners until they unlisten', async () => {
-  const sim = await startSim('127.0.0.51');
+  const sim = await startSim(DEVICE);
   try {
     const response = await fetch(`http://${sim.host}/__sim/token`, { signal: AbortSignal.timeout(5_000) });
-    const args = { host: '127.0.0.51', token: await response.json(), fileName: 'rtu.bin',
+    const args = { host: DEVICE, token: await response.json(), fileName: 'rtu.bin',
       fileBytes: Array.from({ length: 10_000 }, (_, i) => i % 251) };
     await app.execute(`window.ota = { first: [], second: [] };
       window.ota.unlistenFirst = window.__TAMVIK__.listen('ota-progress', (e) => window.ota.first.push(e));

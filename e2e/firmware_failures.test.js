@@ -7,12 +7,12 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin } from './login_steps.js';
 import { simState } from './peers.js';
 
-const DEVICE = '127.0.0.211';
-const IMAGE_HOST = '127.0.0.212';
+const DEVICE = await ownLoopback();
+const IMAGE_HOST = await ownLoopback([8080]);
 const IMAGE = randomBytes(1_000_000);
 // Well within the 6 minutes the page once waited; the status poll is 2 s.
 const SOON_MS = 10_000;

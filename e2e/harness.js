@@ -1,6 +1,7 @@
 // Drives the real program under Xvfb through WebKitWebDriver (WebDriver is
 // plain HTTP and JSON). Every wait here is bounded.
 import { execFileSync, spawn } from 'node:child_process';
+import { randomInt } from 'node:crypto';
 import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -18,6 +19,7 @@ const simulator = join(repo, 'sim', 'halvin-sim');
 
 const REQUEST_MS = 20_000;
 const START_MS = 30_000;
+const DRIVER_PORT = 4444;
 
 /** A fresh folder standing in for the user's home; removed by `quit({ keepHome: false })`. */
 export const makeHome = () => mkdtempSync(join(tmpdir(), 'tamvik-e2e-'));
@@ -186,16 +188,32 @@ export async function startSim(address, args = []) {
   }
 }
 
-/** A TCP port on the loopback address that nothing listens on right now. */
-export function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
+/** Polls `check` every 100 ms until it is true; fails naming `what` after `ms`. */
+export async function until(check, what, ms = 10_000) {
+  const deadline = Date.now() + ms;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`${what}: not within ${ms} ms`);
+    await sleep(100);
+  }
+}
+
+const bindable = (host, port) => new Promise((resolve) => {
+  const server = createServer();
+  server.once('error', () => resolve(false));
+  server.listen(port, host, () => server.close(() => resolve(true)));
+});
+
+/**
+ * A loopback address of the caller's own: drawn at random from 127.0.0.0/8
+ * (outside 127.0.0.0/16) and checked free by binding each of `ports` on it,
+ * so that two runs on one machine, or two files at once, never meet.
+ */
+export async function ownLoopback(ports = [80, 502]) {
+  for (let attempt = 0; attempt < 100; attempt += 1) {
+    const host = `127.${randomInt(1, 255)}.${randomInt(0, 256)}.${randomInt(1, 255)}`;
+    if ((await Promise.all(ports.map((port) => bindable(host, port)))).every(Boolean)) return host;
+  }
+  throw new Error('no free loopback address');
 }
 
 async function untilListening(url, child) {
@@ -396,12 +414,13 @@ export async function startApp({ home = makeHome(), binary = automationBinary, s
   const { xvfb, display } = await startXvfb();
   let driver;
   try {
-    const port = await freePort();
-    driver = track(spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    const host = await ownLoopback([DRIVER_PORT]);
+    const port = DRIVER_PORT;
+    driver = track(spawn('WebKitWebDriver', [`--port=${port}`, `--host=${host}`], {
       env: { ...appEnv(home, display), ...env },
       stdio: ['ignore', 'pipe', 'pipe'],
     }));
-    const app = new App({ home, display, xvfb, driver, url: `http://127.0.0.1:${port}`, binary, startMs });
+    const app = new App({ home, display, xvfb, driver, url: `http://${host}:${port}`, binary, startMs });
     const keep = (d) => { app.log = (app.log + d).slice(-20_000); };
     driver.stdout.on('data', keep);
     driver.stderr.on('data', keep);

@@ -3,12 +3,12 @@
 // and shows a refusal.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { openPage, simControls, tabSteps } from './config_steps.js';
 import { goOffline } from './login_steps.js';
 import { simState } from './peers.js';
 
-const ADDRESS = '127.0.0.131';
+const ADDRESS = await ownLoopback();
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
 
 let app;

@@ -5,10 +5,10 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { VARNEL_CERTIFICATE, VARNEL_MQTT_URI } from '../ui/src/pages/varnelService.js';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { goOffline, waitText } from './login_steps.js';
 
-const ADDRESS = '127.0.0.141';
+const ADDRESS = await ownLoopback();
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
 
 let app;

@@ -6,11 +6,10 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim, until } from './harness.js';
 import { fillLogin, text, waitText } from './login_steps.js';
 
-const ADDRESS = '127.0.0.121';
+const ADDRESS = await ownLoopback();
 
 let app;
 let sim;
@@ -39,7 +38,7 @@ async function exportTo(name) {
   const id = execFileSync('xdotool', ['search', '--onlyvisible', '--name', '^Save File$'], { env, timeout: 5_000 }).toString().trim().split('\n')[0];
   execFileSync('xdotool', ['type', '--window', id, '--delay', '5', path], { env, timeout: 10_000 });
   await app.pressKey('Save File', 'Return');
-  for (let i = 0; i < 100 && !existsSync(path); i += 1) await sleep(100);
+  await until(() => existsSync(path), `${path} saved`);
   return readFileSync(path, 'utf8');
 }
 
@@ -90,7 +89,7 @@ test('connected: an export reads every module in order and saves the device conf
   await app.click('#login-connect');
   await waitText(app, 'side-status', 'CONECTADO · TCP/IP', 20_000);
   // The Dashboard reads its settings once when shown: let it finish first.
-  for (let i = 0; i < 100 && !(await configRequests()).some((r) => r.path === '/api/v1/config/info'); i += 1) await sleep(100);
+  await until(async () => (await configRequests()).some((r) => r.path === '/api/v1/config/info'), 'the Dashboard\'s settings read');
   await control('/__sim/clear', {});
   const saved = JSON.parse(await exportTo('device.json'));
   assert.deepEqual((await configRequests()).map((r) => `${r.method} ${r.path}`), ['wifi', 'lora', 'modem', 'mqtt', 'ntp', 'serial',

@@ -6,10 +6,10 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { goOffline, text, waitText } from './login_steps.js';
 
-const SIM_ADDRESS = '127.0.0.161';
+const SIM_ADDRESS = await ownLoopback();
 const MARKUP = '<img src=x>';
 const HEADER = 'N;Variable;Valor;Fecha y hora;VarType;UnixTime';
 

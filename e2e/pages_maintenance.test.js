@@ -9,14 +9,14 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { crc32 } from 'node:zlib';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim, until } from './harness.js';
 import { fillLogin, text, waitText } from './login_steps.js';
 import { startBroker } from './peers.js';
 
-const DEVICE = '127.0.0.171';
-const IMAGE_HOST = '127.0.0.172';
-const OLD_DEVICE = '127.0.0.173';
-const BROKER = '127.0.0.174';
+const DEVICE = await ownLoopback();
+const IMAGE_HOST = await ownLoopback([8080]);
+const OLD_DEVICE = await ownLoopback();
+const BROKER = await ownLoopback([80, 502, 1883]);
 const TOPIC = 'halvin/maint';
 const ESC = '\x1b';
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
@@ -187,7 +187,7 @@ test('the debug console follows the device output and switches categories', asyn
   await clickText('Guardar log…');
   await app.pressKey('Save File', 'Return');
   const saved = join(work, 'cwd', 'rtu-debug.log');
-  for (let i = 0; i < 100 && !existsSync(saved); i += 1) await sleep(100);
+  await until(() => existsSync(saved), `${saved} saved`);
   const log = readFileSync(saved, 'utf8');
   assert.ok(log.includes('> -rtu-wifi#\nOK') && log.includes(`> ${ESC}[31m${MARKUP}${ESC}[0m\nOK`), log);
   assert.ok(!log.endsWith('\n'));

@@ -6,10 +6,10 @@ import { after, before, test } from 'node:test';
 import { compile } from '../ui/script/compiler.js';
 import { serializeScriptFields, unpackSourceCode } from '../ui/script/fields.js';
 import { compileStatus } from '../ui/src/pages/scriptView.js';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin, goOffline, waitText } from './login_steps.js';
 
-const SIM_ADDRESS = '127.0.0.181';
+const SIM_ADDRESS = await ownLoopback();
 const SCRIPT = [
   'telemetry int level;',
   'int counter;',

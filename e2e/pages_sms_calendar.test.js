@@ -5,12 +5,12 @@ import { after, before, test } from 'node:test';
 import { encodeCalendarRecord } from '../ui/script/fields.js';
 import { DeviceConstants as C } from '../ui/src/constants.js';
 import { decodeLocalEvent, encodeLocalEvent } from '../ui/src/pages/localCalendarEvent.js';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin, goOffline, text, waitText } from './login_steps.js';
 import { simState, startBroker } from './peers.js';
 
-const SIM_ADDRESS = '127.0.0.151';
 const BROKER_PORT = 1883;
+const SIM_ADDRESS = await ownLoopback([80, 502, BROKER_PORT]);
 const TOPIC = 'halvin/sms-calendar';
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
 // A variable name holds 17 bytes.

@@ -2,11 +2,11 @@
 // reply carrying `error` is shown as a failure, and the device keeps its state.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin, text, waitText } from './login_steps.js';
 import { simState, startBroker, startFakeBluez } from './peers.js';
 
-const ADDRESS = '127.0.0.213';
+const ADDRESS = await ownLoopback([80, 502, 1883]);
 const PORT = 1883;
 const TOPIC = 'halvin/refusals';
 const BT_DEVICE = '24:6F:28:00:00:1C';

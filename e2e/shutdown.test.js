@@ -1,12 +1,12 @@
 // Closing the window ends the process at once, with sessions still open.
 import assert from 'node:assert/strict';
-import { readlinkSync } from 'node:fs';
+import { readFileSync, readlinkSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { alive, automationBinary, descendants, processes, startApp } from './harness.js';
+import { alive, automationBinary, descendants, ownLoopback, processes, startApp } from './harness.js';
 import { startBroker } from './peers.js';
 
-const BROKER = '127.0.0.52';
+const BROKER = await ownLoopback([1883]);
 
 let app;
 let broker;
@@ -35,5 +35,8 @@ test('closing the window while an MQTT session is open ends the process at once'
   assert.equal(alive(program.pid), false);
   assert.ok(Date.now() - closed < 2_000, `ended ${Date.now() - closed} ms after the close`);
   // The web view's own processes follow it; the home is removed once they are gone.
-  while (family.some(({ pid }) => alive(pid)) && Date.now() - closed < 5_000) await sleep(20);
+  while (family.some(({ pid }) => alive(pid)) && Date.now() - closed < 10_000) await sleep(20);
+  const name = (pid) => { try { return readFileSync(`/proc/${pid}/cmdline`, 'utf8').replaceAll('\0', ' ').trim(); } catch { return '?'; } };
+  assert.deepEqual(family.filter(({ pid }) => alive(pid)).map(({ pid }) => name(pid)), [],
+    'the web view\'s processes ended with the program');
 });

@@ -4,12 +4,11 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
-import { exited, startApp } from './harness.js';
+import { exited, ownLoopback, startApp, until } from './harness.js';
 
 const SIM = join(dirname(fileURLToPath(import.meta.url)), '..', 'sim', 'halvin-sim');
-const SIM_ADDRESS = '127.0.0.41';
+const SIM_ADDRESS = await ownLoopback();
 const MARKUP = '<img src=x onerror="window.__pwned=1">';
 
 // Starts the simulated device; resolves with the child and "host:port".
@@ -89,12 +88,14 @@ test('a TCP/IP login shows the Dashboard with the device data', async () => {
   assert.equal(await text('footer-status'), `CONECTADO · TCP/IP · ${sim.host}`);
   assert.equal(await text('page-title'), 'Inicio');
   await waitText('side-model', 'Halvin DIN V2');
-  await app.waitFor(`return document.getElementById('content').textContent.includes('192.168.0.10');`);
-  const page = await app.execute(`return document.getElementById('content').textContent;`);
-  for (const expected of ['87%', 'Carga completa', 'LAN conectado', 'WiFi conectado', '24:6F:28:00:00:01', 'BG96',
-    'Huso horario: GMT -3', 'RS-485', 'Libre', 'v5.0.03']) {
-    assert.ok(page.includes(expected), expected);
-  }
+  const shown = ['192.168.0.10', '87%', 'Carga completa', 'LAN conectado', 'WiFi conectado', '24:6F:28:00:00:01', 'BG96',
+    'Huso horario: GMT -3', 'RS-485', 'Libre', 'v5.0.03'];
+  const content = () => app.execute(`return document.getElementById('content').textContent;`);
+  // The status and the settings arrive in separate replies: wait for both, then name what is missing.
+  await until(async () => { const now = await content(); return shown.every((expected) => now.includes(expected)); },
+    'the Dashboard filled in').catch(() => {});
+  const page = await content();
+  for (const expected of shown) assert.ok(page.includes(expected), expected);
   await app.waitFor(`return [...document.querySelectorAll('#content input')].some((i) => i.value === ${JSON.stringify(MARKUP)});`);
   assert.equal(await app.execute('return document.querySelectorAll("img[src=x]").length + (window.__pwned ?? 0);'), 0);
   if (process.env.TAMVIK_SCREENSHOT) {
@@ -120,7 +121,7 @@ test('an I/O reply that cannot be drawn does not stop the I/O poll', async () =>
     reply: { status: 200, body: '{"ok":true,"error":"","data":null}', content_type: 'application/json' }, count: 2,
   });
   await control('/__sim/clear', {});
-  for (let i = 0; i < 100 && (await control('/__sim/requests')).length < 2; i += 1) await sleep(100);
+  await until(async () => (await control('/__sim/requests')).length >= 2, 'two I/O polls');
   const token = await control('/__sim/token');
   await fetch(`http://${sim.host}/api/v1/io/dout`, {
     method: 'POST', headers: { 'X-Token': token }, body: JSON.stringify({ dout: { number: 3, state: 1 } }),

@@ -7,10 +7,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin, waitText } from './login_steps.js';
 
-const SIM_ADDRESS = '127.0.0.201';
+const SIM_ADDRESS = await ownLoopback();
 const TCP = 'CONECTADO · TCP/IP';
 
 let app;

@@ -2,14 +2,14 @@
 // simulated device answering JSON-RPC through it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import {
   acceptedLogin, dashboardShows, fillLogin, invalidFields, refusedLogin, peerGoesAway, switchOutputOn,
 } from './login_steps.js';
 import { simState, startBroker } from './peers.js';
 
-const ADDRESS = '127.0.0.111';
 const PORT = 1883;
+const ADDRESS = await ownLoopback([80, 502, PORT]);
 const TOPIC = 'halvin/e2e';
 
 let broker;

@@ -2,13 +2,13 @@
 // device behind its ThingsBoard-like server.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import {
   acceptedLogin, dashboardShows, fillLogin, invalidFields, refusedLogin, peerGoesAway, switchOutputOn,
 } from './login_steps.js';
 import { simState } from './peers.js';
 
-const ADDRESS = '127.0.0.112';
+const ADDRESS = await ownLoopback([80, 502, 8080]);
 const TB = `${ADDRESS}:8080`;
 const SERVER = `http://${TB}`;
 const UNKNOWN_DEVICE = 'El dispositivo no existe o el identificador no es correcto.';
@@ -33,11 +33,7 @@ test('an incomplete form, wrong credentials and an unknown device are refused', 
 
   await fillLogin(app, 'thingsboard', { 'tb-user': LOGIN['tb-user'], 'tb-pass': 'equivocada' });
   assert.deepEqual(await invalidFields(app), []);
-  let shown = await refusedLogin(app);
-  // The refusal's body carries a millisecond timestamp, and the mapper reads a
-  // "404" anywhere as an unknown device: about one refusal in a hundred.
-  if (shown === UNKNOWN_DEVICE) shown = await refusedLogin(app);
-  assert.equal(shown, 'Usuario o contraseña inválidos.');
+  assert.equal(await refusedLogin(app), 'Usuario o contraseña inválidos.');
   await fillLogin(app, 'thingsboard', { 'tb-pass': LOGIN['tb-pass'], 'tb-device': 'halvin-9' });
   assert.equal(await refusedLogin(app), UNKNOWN_DEVICE);
   await fillLogin(app, 'thingsboard', { 'tb-server': TB, 'tb-device': LOGIN['tb-device'] });

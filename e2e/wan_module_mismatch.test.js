@@ -3,11 +3,11 @@
 // or the APN, and the device keeps them.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { startApp, startSim } from './harness.js';
+import { ownLoopback, startApp, startSim } from './harness.js';
 import { openPage, simControls, tabSteps } from './config_steps.js';
 import { simState } from './peers.js';
 
-const ADDRESS = '127.0.0.214';
+const ADDRESS = await ownLoopback();
 const LORA_KEYS = {
   appeui: '70B3D57ED0000001', appkey: '2B7E151628AED2A6ABF7158809CF4F3C', devaddr: '26011BDA',
   nwkskey: '00112233445566778899AABBCCDDEEFF', appskey: 'FFEEDDCCBBAA99887766554433221100',

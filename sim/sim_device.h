@@ -3,6 +3,8 @@
 // loopback address for one test, talks to its /__sim/ controls, and kills it
 // when it goes out of scope.
 
+#include "sim/own_loopback.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -11,7 +13,8 @@
 
 class SimDevice {
  public:
-  // Port 0: any free port. Extra arguments start other services: "--modbus",
+  // `host`: the test's own address, own_loopback(). Port 0: any free port.
+  // Extra arguments start other services: "--modbus",
   // "--mqtt", "127.0.0.1:1883", "--topic", "t", ...; "--tls-cert", PEM serves HTTPS.
   // Throws std::runtime_error when the device does not come up within 10 s.
   explicit SimDevice(std::string host, std::string password = "admin", std::vector<std::string> extra_args = {},

@@ -1,16 +1,23 @@
 #pragma once
-// For tests: a free TCP port on 127.0.0.1, and whether something listens on one.
+// For tests: the process's own loopback address for its peers (brokers,
+// listeners), a free TCP port on it, and whether something listens on one.
 
+#include "sim/own_loopback.h"
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <string>
+
+inline const std::string& peer_host() { return own_loopback("peers", {}); }
 
 inline sockaddr_in loopback_address(std::uint16_t port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::inet_pton(AF_INET, peer_host().c_str(), &address.sin_addr);
   address.sin_port = htons(port);
   return address;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <regex>
 
 using namespace std::chrono_literals;
@@ -30,7 +31,7 @@ struct MqttTest : ::testing::Test {
   // Event loops run on threads of their own: stop them with the test.
   ~MqttTest() override { runtime.run(mqtt_disconnect(state)); }
 
-  Reply connect(std::uint16_t port, const std::string& topic = "halvin/1", const std::string& host = "127.0.0.1",
+  Reply connect(std::uint16_t port, const std::string& topic = "halvin/1", const std::string& host = peer_host(),
                 const std::string& user = "", const std::string& password = "") {
     return runtime.run(mqtt_connect(state, host, port, topic, user, password));
   }
@@ -79,7 +80,7 @@ TEST(MqttClientId, IsNanosecondsSince1970) {
 TEST_F(MqttTest, RoundTripPutsTheExactFrameOnTheWire) {
   Broker broker;
   Peer device(broker.port(), "halvin/1", answer_with(R"({"b":1,"a":2.0,"s":"\u00e9"})"));
-  ASSERT_TRUE(connect(broker.port(), "halvin/1", "  mqtt://127.0.0.1/ ").is_ok());
+  ASSERT_TRUE(connect(broker.port(), "halvin/1", "  mqtt://" + peer_host() + "/ ").is_ok());
 
   Reply reply = rpc("setConfig", Json::parse(R"({"z":[1,"x",null],"a":5.0,"m":{"y":true,"b":-1}})"));
   ASSERT_TRUE(reply.is_ok()) << reply.error();
@@ -93,8 +94,8 @@ TEST_F(MqttTest, RoundTripPutsTheExactFrameOnTheWire) {
 
 TEST_F(MqttTest, SimulatedDeviceAnswersThroughTheBroker) {
   Broker broker;
-  SimDevice device("127.0.0.42", "admin",
-                   {"--mqtt", "127.0.0.1:" + std::to_string(broker.port()), "--topic", "rtu/7"});
+  SimDevice device(own_loopback(), "admin",
+                   {"--mqtt", peer_host() + ":" + std::to_string(broker.port()), "--topic", "rtu/7"});
   ASSERT_TRUE(connect(broker.port(), "rtu/7").is_ok());
 
   EXPECT_EQ(compact(rpc("login", "wrong").value()), R"({"error":"Contraseña incorrecta"})");
@@ -126,30 +127,44 @@ TEST_F(MqttTest, RepliesAreReadAsText) {
 
 TEST_F(MqttTest, CallsWaitForOneAnotherAndGetTheirOwnReplies) {
   Broker broker;
-  Peer device(broker.port(), "halvin/1", [](const std::string& request) {
-    std::this_thread::sleep_for(300ms);
-    return R"({"to":)" + compact(Json::parse(request)["method"]) + "}";
+  // The device holds its reply to "first" until the test lets it go.
+  std::promise<void> let_go;
+  std::shared_future<void> released = let_go.get_future().share();
+  Peer device(broker.port(), "halvin/1", [released](const std::string& request) -> std::optional<std::string> {
+    auto method = Json::parse(request)["method"];
+    if (method == "marker") return std::nullopt;
+    if (method == "first") released.wait_for(10s);
+    return R"({"to":)" + compact(method) + "}";
   });
+  // Sees every request as the broker passes it on, also while the device holds a reply.
+  Peer watcher(broker.port(), "halvin/1", [](const std::string&) { return std::nullopt; });
   ASSERT_TRUE(connect(broker.port()).is_ok());
 
+  const std::string first_request = R"({"method":"first","params":null})";
   auto first = runtime.start(mqtt_rpc(state, "first", nullptr));
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(watcher.received(first_request));
   auto second = runtime.start(mqtt_rpc(state, "second", nullptr));
-  // The second is only published once the first has its reply.
-  std::this_thread::sleep_for(150ms);
-  EXPECT_EQ(device.requests().size(), 1u);
+  // The second is only published once the first has its reply: a marker sent
+  // through the broker after it started arrives before it.
+  const std::string marker = R"({"method":"marker"})";
+  watcher.publish("halvin/1", marker);
+  ASSERT_TRUE(watcher.received(marker));
+  EXPECT_EQ(watcher.requests(), (std::vector<std::string>{first_request, marker}));
+  let_go.set_value();
 
   EXPECT_EQ(compact(TestRuntime::wait(first).value()), R"({"to":"first"})");
   EXPECT_EQ(compact(TestRuntime::wait(second).value()), R"({"to":"second"})");
 }
 
-TEST_F(MqttTest, SilentDeviceTimesOutAfterFifteenSeconds) {
+TEST_F(MqttTest, SilentDeviceTimesOutAfterTheRpcTimeOut) {
+  EXPECT_EQ(state.timings.rpc, 15s);  // what every session waits unless a test says otherwise
+  state.timings.rpc = 1s;
   Broker broker;
   Peer device(broker.port(), "halvin/1", silent());
   ASSERT_TRUE(connect(broker.port()).is_ok());
   auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(error_of(rpc("getStatus")), "Timeout (15s) esperando respuesta MQTT para 'getStatus'");
-  EXPECT_GE(std::chrono::steady_clock::now() - started, 15s);
+  EXPECT_EQ(error_of(rpc("getStatus")), "Timeout (1s) esperando respuesta MQTT para 'getStatus'");
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 1s);
 }
 
 TEST_F(MqttTest, LateRepliesAreDroppedUntilACallWaits) {
@@ -162,7 +177,7 @@ TEST_F(MqttTest, LateRepliesAreDroppedUntilACallWaits) {
   EXPECT_EQ(error_of(rpc("getIoStatus")), "Timeout (300ms) esperando respuesta MQTT para 'getIoStatus'");
 
   auto waiting = runtime.start(mqtt_rpc(state, "getSlaves", nullptr));
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(device.received(R"({"method":"getSlaves","params":null})"));  // published, so it waits
   device.publish("halvin/1/response", R"({"late":2})");
   EXPECT_EQ(compact(TestRuntime::wait(waiting).value()), R"({"late":2})");
 }
@@ -270,7 +285,7 @@ TEST_F(MqttTest, CredentialsAreSentOnlyWithAUserName) {
   };
   for (auto& c : cases) {
     RawBroker raw(true);
-    ASSERT_TRUE(connect(raw.port(), "halvin/1", "127.0.0.1", c.user, c.password).is_ok());
+    ASSERT_TRUE(connect(raw.port(), "halvin/1", peer_host(), c.user, c.password).is_ok());
     std::string packet = raw.connect_packet();
     // Protocol "MQTT" level 4, flags, keep-alive 30, then the client id.
     ASSERT_GE(packet.size(), 12u + 30u);
@@ -286,9 +301,9 @@ TEST_F(MqttTest, CredentialsAreSentOnlyWithAUserName) {
 
 TEST_F(MqttTest, BrokerRequiringCredentialsRefusesOthers) {
   Broker broker({std::pair<std::string, std::string>("tech", "s3cret")});
-  EXPECT_TRUE(connect(broker.port(), "halvin/1", "127.0.0.1", "tech", "s3cret").is_ok());
-  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", "127.0.0.1", "", "s3cret")),
+  EXPECT_TRUE(connect(broker.port(), "halvin/1", peer_host(), "tech", "s3cret").is_ok());
+  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", peer_host(), "", "s3cret")),
             "Connection Refused: not authorised.");
-  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", "127.0.0.1", "tech", "wrong")),
+  EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", peer_host(), "tech", "wrong")),
             "Connection Refused: not authorised.");
 }

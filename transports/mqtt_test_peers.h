@@ -1,5 +1,5 @@
 #pragma once
-// Real peers for the MQTT tests: a mosquitto broker on a free loopback port,
+// Real peers for the MQTT tests: a mosquitto broker on a free port of the test's own loopback address,
 // a second MQTT client that plays the device, and a bare TCP listener that
 // records the CONNECT packet and answers it (or not).
 
@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -28,7 +29,7 @@
 
 namespace mqtt_test {
 
-// mosquitto with "listener PORT 127.0.0.1" and "persistence false".
+// mosquitto with "listener PORT HOST" on the process's own address and "persistence false".
 class Broker {
  public:
   // `users`: user name and password pairs; none means anonymous clients are allowed.
@@ -36,7 +37,7 @@ class Broker {
     char pattern[] = "/tmp/tamvik-mqtt-XXXXXX";
     dir_ = ::mkdtemp(pattern);
     std::ofstream conf(dir_ + "/mosquitto.conf");
-    conf << "listener " << port_ << " 127.0.0.1\npersistence false\n";
+    conf << "listener " << port_ << " " << peer_host() << "\npersistence false\n";
     if (users.empty()) {
       conf << "allow_anonymous true\n";
     } else {
@@ -96,7 +97,7 @@ class Peer {
       peer->subscribed_ = true;
       peer->changed_.notify_all();
     });
-    mosquitto_connect(mosq_, "127.0.0.1", port, 30);
+    mosquitto_connect(mosq_, peer_host().c_str(), port, 30);
     mosquitto_subscribe(mosq_, nullptr, topic_.c_str(), 0);
     mosquitto_loop_start(mosq_);
     std::unique_lock lock(mutex_);
@@ -118,11 +119,20 @@ class Peer {
     mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 0, false);
   }
 
+  // Waits up to 10 s for `request` to have arrived; false when it did not.
+  bool received(const std::string& request) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] {
+      return std::find(requests_.begin(), requests_.end(), request) != requests_.end();
+    });
+  }
+
  private:
   void on_request(const std::string& request) {
     {
       std::lock_guard guard(mutex_);
       requests_.push_back(request);
+      changed_.notify_all();
     }
     if (auto reply = answer_(request)) publish(topic_ + "/response", *reply);
   }

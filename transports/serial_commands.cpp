@@ -8,11 +8,13 @@
 
 asio::awaitable<Reply> serial_connect(SerialState& state, NameText port, std::uint32_t baudRate,
                                       std::uint8_t parity, std::uint8_t slaveId) {
+  std::chrono::milliseconds probe_timeout;
   {
     auto guard = co_await state.lock.lock();
     state.session.reset();
+    probe_timeout = state.probe_timeout;
   }
-  auto open = [=] { return SerialSession::open(port, baudRate, parity, slaveId); };
+  auto open = [=] { return SerialSession::open(port, baudRate, parity, slaveId, probe_timeout); };
   auto opened = co_await blocking(std::move(open));
   if (!opened.session) co_return Reply::fail(opened.error);
   auto guard = co_await state.lock.lock();

@@ -70,7 +70,9 @@ TEST_F(SerialConnect, ParityTheDriverDropsIsRefused) {
   }
 }
 
-TEST_F(SerialConnect, SilentLineTimesOutAfterThreeSecondsAndThePreviousSessionIsGone) {
+TEST_F(SerialConnect, SilentLineTimesOutAfterTheProbeTimeOutAndThePreviousSessionIsGone) {
+  EXPECT_EQ(state.probe_timeout, std::chrono::seconds(3));
+  state.probe_timeout = std::chrono::milliseconds(600);
   Responder first(Responder::Mode::answer);
   ASSERT_TRUE(connect(first.path()).is_ok());
   Responder silent(Responder::Mode::silent);
@@ -80,8 +82,8 @@ TEST_F(SerialConnect, SilentLineTimesOutAfterThreeSecondsAndThePreviousSessionIs
   auto elapsed = std::chrono::steady_clock::now() - started;
 
   EXPECT_EQ(reply.error(), "Timeout: el puerto abrió pero no hay un equipo Halvin respondiendo");
-  EXPECT_GE(elapsed, std::chrono::milliseconds(2900));
-  EXPECT_LT(elapsed, std::chrono::milliseconds(4500));
+  EXPECT_GE(elapsed, std::chrono::milliseconds(580));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
   EXPECT_EQ(silent.requests().size(), 1u);
   EXPECT_TRUE(port_free(first.path()));
   EXPECT_TRUE(port_free(silent.path()));
@@ -106,20 +108,21 @@ TEST_F(SerialConnect, ProbeFailuresAreTold) {
   }
 }
 
-TEST_F(SerialConnect, ReplyCountsAsLongAsItEndsWithinThreeSeconds) {
-  // The 3 s cover the whole reply: a pause between its bytes is no failure of its own.
+TEST_F(SerialConnect, ReplyCountsAsLongAsItEndsWithinTheProbeTimeOut) {
+  // The time-out covers the whole reply: a pause between its bytes is no failure of its own.
+  state.probe_timeout = std::chrono::milliseconds(1200);
   Responder paused(Responder::Mode::answer);
-  paused.pause_mid_reply(std::chrono::milliseconds(1000));
+  paused.pause_mid_reply(std::chrono::milliseconds(400));
   Reply reply = connect(paused.path());
   EXPECT_TRUE(reply.is_ok()) << reply.error();
 
   Responder late(Responder::Mode::answer);
-  late.pause_mid_reply(std::chrono::milliseconds(3600));
+  late.pause_mid_reply(std::chrono::milliseconds(1800));
   auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(connect(late.path()).error(), "Timeout: el puerto abrió pero no hay un equipo Halvin respondiendo");
   auto elapsed = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(elapsed, std::chrono::milliseconds(2900));
-  EXPECT_LT(elapsed, std::chrono::milliseconds(4500));
+  EXPECT_GE(elapsed, std::chrono::milliseconds(1180));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(2700));
 }
 
 TEST_F(SerialConnect, MissingDeviceGivesTheSystemText) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr unsigned kProbeSeconds = 3;
-
 constexpr char parity_letter(SerialParity parity) {
   return parity == SerialParity::even ? 'E' : parity == SerialParity::odd ? 'O' : 'N';
 }
@@ -28,7 +26,7 @@ std::string probe_failure(int errnum) {
 SerialSession::~SerialSession() { modbus_free(client_); }
 
 SerialSession::Opened SerialSession::open(const std::string& path, std::uint32_t baud, std::uint8_t parity_code,
-                                          std::uint8_t unit) {
+                                          std::uint8_t unit, std::chrono::milliseconds probe_timeout) {
   auto parity = serial_parity(parity_code);
   auto opened = open_serial_port(path, baud, parity);
   if (opened.port.fd() < 0) return {nullptr, "No se pudo abrir el puerto " + path + ": " + opened.error};
@@ -39,8 +37,9 @@ SerialSession::Opened SerialSession::open(const std::string& path, std::uint32_t
   if (!client) return {nullptr, "Error de comunicación serie: " + std::string(modbus_strerror(errno))};
   auto session = std::make_shared<SerialSession>(std::move(opened.port), client);
   modbus_set_socket(client, session->port_.fd());
-  // No limit between bytes: the 3 s cover the whole reply.
-  modbus_set_response_timeout(client, kProbeSeconds, 0);
+  // No limit between bytes: the probe's time-out covers the whole reply.
+  auto probe_ms = static_cast<std::uint32_t>(probe_timeout.count());
+  modbus_set_response_timeout(client, probe_ms / 1000, probe_ms % 1000 * 1000);
   modbus_set_byte_timeout(client, 0, 0);
   std::uint16_t value = 0;
   if (modbus_set_slave(client, unit) != 0 || modbus_read_input_registers(client, 0, 1, &value) != 1)

@@ -4,6 +4,7 @@
 
 #include "transports/serial_port.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,9 @@ class SerialSession {
     std::string error;  // the command's whole error text when there is no session
   };
   // Opens the port, attaches the client and proves with one read of input
-  // register 0, answered within 3 s, that a device is there.
-  static Opened open(const std::string& path, std::uint32_t baud, std::uint8_t parity, std::uint8_t unit);
+  // register 0, answered within `probe_timeout`, that a device is there.
+  static Opened open(const std::string& path, std::uint32_t baud, std::uint8_t parity, std::uint8_t unit,
+                     std::chrono::milliseconds probe_timeout);
 
   SerialSession(SerialPort port, modbus_t* client) : port_(std::move(port)), client_(client) {}
   ~SerialSession();

@@ -4,6 +4,7 @@
 
 #include "core/async_mutex.h"
 
+#include <chrono>
 #include <memory>
 
 // An open port with its Modbus RTU client (transports/serial_session.h).
@@ -13,4 +14,6 @@ struct SerialState {
   AsyncMutex lock;
   // Dropping it closes the port.
   std::shared_ptr<SerialSession> session;
+  // How long the probe at connect may take for its whole reply.
+  std::chrono::milliseconds probe_timeout = std::chrono::seconds(3);
 };

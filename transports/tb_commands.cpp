@@ -11,8 +11,6 @@
 namespace {
 
 constexpr std::uint64_t default_rpc_timeout_ms = 10000;
-constexpr std::chrono::milliseconds reply_margin = std::chrono::seconds(5);
-constexpr std::chrono::milliseconds oneway_timeout = std::chrono::seconds(15);
 const char* const undecodable = "error decoding response body";
 
 bool success(const HttpResponse& response) { return response.status >= 200 && response.status <= 299; }
@@ -20,6 +18,7 @@ bool success(const HttpResponse& response) { return response.status >= 200 && re
 // The device's own time-out plus a margin for the server; huge values saturate.
 std::chrono::milliseconds request_timeout(std::uint64_t device_timeout_ms) {
   constexpr auto most = std::chrono::milliseconds::max();
+  auto reply_margin = tb_timings().reply_margin;
   if (device_timeout_ms > static_cast<std::uint64_t>((most - reply_margin).count())) return most;
   return std::chrono::milliseconds(device_timeout_ms) + reply_margin;
 }
@@ -34,6 +33,11 @@ HttpRequest rpc_request(RtuHttp& http, const char* kind, const std::string& serv
 }
 
 }  // namespace
+
+TbTimings& tb_timings() {
+  static TbTimings timings;
+  return timings;
+}
 
 asio::awaitable<Reply> tb_login(RtuHttp& http, NameText server, std::string username, std::string password) {
   auto request = set_json_body(client_request(http, "POST", server + "/api/auth/login"),
@@ -73,7 +77,7 @@ asio::awaitable<Reply> tb_rpc_twoway(RtuHttp& http, NameText server, NameText de
 asio::awaitable<Reply> tb_rpc_oneway(RtuHttp& http, NameText server, NameText deviceId, std::string jwt,
                                      std::string method, Json params) {
   auto request = rpc_request(http, "oneway", server, deviceId, jwt, method, std::move(params), default_rpc_timeout_ms);
-  request.timeout = oneway_timeout;
+  request.timeout = tb_timings().oneway;
   // Only the status counts: the body is not even waited for.
   request.read = HttpRead::head;
   HttpOutcome outcome = co_await http.send(std::move(request));

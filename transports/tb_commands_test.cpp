@@ -18,8 +18,8 @@ constexpr const char* user = "tecnico@halvin.local";
 constexpr const char* password = "tb-secret";
 
 struct TbTest : ::testing::Test {
-  std::string tb_address = "127.0.0.1:" + std::to_string(free_loopback_port());
-  SimDevice sim{"127.0.0.43", "admin", {"--thingsboard", tb_address}};
+  std::string tb_address = peer_host() + ":" + std::to_string(free_loopback_port());
+  SimDevice sim{own_loopback(), "admin", {"--thingsboard", tb_address}};
   std::string server = "http://" + tb_address;
   // The runtime outlives the client: the client's thread may still be letting
   // go of a finished request's executor when a test ends.
@@ -37,6 +37,13 @@ struct TbTest : ::testing::Test {
   Reply oneway(const std::string& device, const std::string& jwt, const std::string& method, Json params = nullptr) {
     return runtime.run(tb_rpc_oneway(http, server, device, jwt, method, std::move(params)));
   }
+};
+
+// Shortens the margin of two-way calls for one test and puts the program's back.
+struct ShortTbTimings {
+  TbTimings saved = tb_timings();
+  explicit ShortTbTimings(std::chrono::milliseconds margin) { tb_timings().reply_margin = margin; }
+  ~ShortTbTimings() { tb_timings() = saved; }
 };
 
 std::string error_of(const Reply& r) { return r.is_ok() ? "<ok " + compact(r.value()) + ">" : r.error(); }
@@ -107,17 +114,21 @@ TEST_F(TbTest, UnreadableBodiesStillTellTheStatus) {
   auto stalled = [this](int status, int count) {
     sim.behave({{"reply", {{"status", status}, {"body", R"({"message":"busy"})"}, {"truncate", 3}}}, {"count", count}});
   };
-  RtuHttp quick(1s);
+  RtuHttp quick(300ms);
+  ShortTbTimings shorter{300ms};
   stalled(401, 1);
   EXPECT_EQ(error_of(runtime.run(tb_login(quick, rest, user, password))),
             "Login ThingsBoard falló (401 Unauthorized): ");
   stalled(200, 1);
   EXPECT_EQ(error_of(runtime.run(tb_login(quick, rest, user, password))), "error decoding response body");
 
-  // A two-way call gives up on the body after its own time-out, 5 s for 0.
+  // A two-way call gives up on the body after its own time-out, the margin for 0.
   stalled(500, 1);
+  sim.clear_requests();
   auto refused = runtime.start(tb_rpc_twoway(http, rest, "halvin-1", "t", "getStatus", nullptr, 0));
-  std::this_thread::sleep_for(200ms);
+  // It has its canned reply once the device recorded it.
+  for (int i = 0; i < 100 && sim.requests().empty(); ++i) std::this_thread::sleep_for(20ms);
+  ASSERT_EQ(sim.requests().size(), 1u);
   // One-way calls answer on the head alone, long before their 15 s.
   for (int status : {200, 204, 503}) {
     stalled(status, 1);
@@ -178,12 +189,14 @@ TEST_F(TbTest, OneWayReachesTheDevice) {
   EXPECT_EQ(sim.state()["script_running"], false);
 }
 
-TEST_F(TbTest, StalledServerGivesUpAfterTheDeviceTimeoutPlusFive) {
+TEST_F(TbTest, StalledServerGivesUpAfterTheDeviceTimeoutPlusAMargin) {
+  EXPECT_EQ(tb_timings().reply_margin, 5s);  // with the device's default of 10000 ms, 15 s
+  ShortTbTimings shorter{300ms};
   std::string jwt = login();
   struct Case {
     std::optional<std::uint64_t> timeout_ms;
-    std::chrono::seconds expected;
-  } cases[] = {{0, 5s}, {std::nullopt, 15s}};
+    std::chrono::milliseconds expected;
+  } cases[] = {{0, 300ms}, {1000, 1300ms}};
   auto started = std::chrono::steady_clock::now();
   std::vector<std::future<Reply>> calls;
   for (auto& c : cases) calls.push_back(twoway("silent", jwt, "getStatus", nullptr, c.timeout_ms));
@@ -191,8 +204,8 @@ TEST_F(TbTest, StalledServerGivesUpAfterTheDeviceTimeoutPlusFive) {
     EXPECT_EQ(error_of(TestRuntime::wait(calls[i])),
               "error sending request for url (" + server + "/api/plugins/rpc/twoway/silent)");
     auto elapsed = std::chrono::steady_clock::now() - started;
-    EXPECT_GE(elapsed, cases[i].expected - 200ms);
-    EXPECT_LT(elapsed, cases[i].expected + 2s);
+    EXPECT_GE(elapsed, cases[i].expected - 100ms);
+    EXPECT_LT(elapsed, cases[i].expected + 900ms);
   }
 }
 

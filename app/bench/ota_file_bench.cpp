@@ -1,9 +1,9 @@
 // tamvik-ota-file-bench [RUNS] [BYTES]
 // Times a firmware update from a file as the page starts it: the call's JSON
 // text (the image as an array of numbers) through the argument reader and the
-// dispatcher to the simulated device on 127.0.0.92:80 (needs root), which is
-// told the image's URL and downloads it. Prints the median and the range of
-// each stage over the runs.
+// dispatcher to the simulated device on a loopback address of its own, port
+// 80 (needs root), which is told the image's URL and downloads it. Prints the
+// median and the range of each stage over the runs.
 
 #include "app/call_json.h"
 #include "app/dispatcher.h"
@@ -35,7 +35,7 @@ void report(const char* what, std::vector<double> ms) {
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 7;
   std::size_t size = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 4u << 20;
-  SimDevice sim("127.0.0.92", "admin", {}, 80);
+  SimDevice sim(own_loopback(), "admin", {}, 80);
 
   std::mt19937 random(1);
   std::string text = R"({"fileBytes":[)";

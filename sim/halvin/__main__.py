@@ -1,8 +1,9 @@
-"""python3 -m halvin --host 127.0.0.X --port N [--password P] [--modbus] [--mqtt HOST:PORT --topic T]
+"""python3 -m halvin [--host 127.X.Y.Z] [--port N] [--password P] [--modbus] [--mqtt HOST:PORT --topic T]
                    [--thingsboard HOST:PORT]
 
 Starts the simulated device: its REST API always, the other services when
-their module is present and their flag asks for them. Prints one line
+their module is present and their flag asks for them. Without --host it takes
+a free loopback address of its own. Prints one line
 "halvin ready HOST:PORT" (the REST address) when everything listens, then runs until killed."""
 
 import argparse
@@ -10,6 +11,7 @@ import importlib
 
 from . import rest
 from .device import Device
+from .own_loopback import own_loopback
 from .running import announce_and_wait
 
 # Services other than REST, each in its own module of this package exposing
@@ -36,7 +38,7 @@ def load_services():
 
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="halvin", description="Simulated Halvin device")
-    parser.add_argument("--host", default="127.0.0.2", help="loopback address to listen on")
+    parser.add_argument("--host", help="loopback address to listen on (default: a free one of its own)")
     parser.add_argument("--port", type=int, default=80, help="REST API port (0: any free port)")
     parser.add_argument("--password", default="admin", help="device password")
     parser.add_argument("--tls-cert", metavar="PEM", help="serve the REST API over HTTPS with this key and certificate")
@@ -49,6 +51,8 @@ def main(argv=None):
             service.add_arguments(parser)
     args = parser.parse_args(argv)
 
+    if not args.host:
+        args.host = own_loopback([args.port] + ([502] if args.modbus else []))
     device = Device(password=args.password)
     server = rest.start(device, args.host, args.port, args.tls_cert)
     for service in services:

@@ -59,6 +59,9 @@ test('failed logins leave no session; RPC logins are closed again', async () => 
     [(command) => (command === 'mqtt_rpc' ? { error: 'bad password' } : null),
       () => connectMqtt('b', 1, 't', 0, '', '', 'x'), 'Contraseña incorrecta', ['mqtt_disconnect']],
     [(command) => { if (command === 'bt_rpc') throw 'BLE write error: x'; }, () => connectBluetooth('A', 'x'), 'BLE write error: x', ['bt_disconnect']],
+    // Any `error` member is a refusal, whatever its value.
+    ...['', null, 0, false, { code: 3 }].map((error) => [(command) => (command === 'bt_rpc' ? { error } : null),
+      () => connectBluetooth('A', 'x'), 'Contraseña incorrecta', ['bt_disconnect']]),
   ];
   for (const [answer, connect, text, closing] of cases) {
     calls.length = 0;
@@ -67,6 +70,15 @@ test('failed logins leave no session; RPC logins are closed again', async () => 
     assert.equal(currentSession(), null);
     assert.equal(notified, 0);
     assert.deepEqual(calls.map(([c]) => c).filter((c) => c.endsWith('disconnect')), closing);
+  }
+});
+
+test('login replies without an error member open the session', async () => {
+  for (const reply of [null, 'error', ['error'], {}, { reply: 'OK' }, { errors: 1 }]) {
+    await disconnectSession();
+    bridge.reply = (command) => (command === 'mqtt_rpc' ? reply : null);
+    assert.deepEqual(await result(connectMqtt('b', 1, 't', 0, '', '', 'x')), { value: undefined }, JSON.stringify(reply));
+    assert.equal(sessionKey(), 'mqtt:b:1:t');
   }
 });
 

@@ -20,7 +20,9 @@ export function friendlyError(error) {
 
 // A login's "builder error" is a server or host that is no URL ("varnel.example.com" without "http://").
 const BAD_URL = /builder error|error sending request|dns error|failed to lookup|invalid url|relative url|connection refused|network unreachable|no route to host|name resolution|os error/i;
-const NO_DEVICE = /404|device with requested id wasn't found/i;
+// "404" as a number of its own: a timestamp or an identifier in a server's
+// error body may hold those digits.
+const NO_DEVICE = /(?<!\d)404(?!\d)|device with requested id wasn't found/i;
 const UNAUTHORIZED = /401|unauthorized/i;
 const INVALID_LOGIN = 'Usuario o contraseña inválidos.';
 

@@ -36,10 +36,20 @@ test('loginErrorText explains login failures', () => {
     ['TB RPC error 404: Device with requested id wasn\'t found!', 'El dispositivo no existe o el identificador no es correcto.'],
     ['TB login error 401: {"status":401,"message":"Invalid username or password","errorCode":10}', 'Usuario o contraseña inválidos.'],
     ['TB login error 400: {"message":"Cuenta bloqueada"}', 'Cuenta bloqueada'],
+    ['TB login error 401: {"message":"Cuenta bloqueada"}', 'Cuenta bloqueada'],
+    ['HTTP 401 Unauthorized: {"message":"Token expirado"}', 'Token expirado'],
     ['TB login error 401: {"message":""}', 'Usuario o contraseña inválidos.'],
     ['HTTP 401 {no json', 'Usuario o contraseña inválidos.'],
     ['Unauthorized', 'Usuario o contraseña inválidos.'],
     ['Contraseña incorrecta', 'Contraseña incorrecta'],
+    ['HTTP 404 Not Found', 'El dispositivo no existe o el identificador no es correcto.'],
+    ['TB RPC error 404', 'El dispositivo no existe o el identificador no es correcto.'],
+    ['error 404: {"message":"x"}', 'El dispositivo no existe o el identificador no es correcto.'],
+    // Digits 404 inside a longer number are not a status.
+    ['TB login error 401: {"status":401,"message":"Invalid username or password","errorCode":10,"timestamp":1765404123456}',
+      'Usuario o contraseña inválidos.'],
+    ['TB login error 400: {"message":"Cuenta 14045 bloqueada"}', 'Cuenta 14045 bloqueada'],
+    ['HTTP 4040', 'HTTP 4040'],
   ];
   for (const [text, expected] of cases) assert.equal(loginErrorText(text), expected, text);
 });

@@ -40,6 +40,27 @@ test('two general calls run at once, the rest wait in order; Modbus has its own 
   assert.equal(queue.running, 0);
 });
 
+test('a slot handed to a waiter is not also counted free', async () => {
+  const { calls, queue } = fakeBridge();
+  const results = ['a', 'b', 'c', 'd', 'e'].map((name) => outcome(queue.call(name, {})));
+  await tick();
+  calls[0].resolve('A');
+  await tick();
+  assert.deepEqual(started(calls), ['a', 'b', 'c']);
+  calls[1].resolve('B');
+  await tick();
+  assert.deepEqual(started(calls), ['a', 'b', 'c', 'd'], 'two run at once, never three');
+  const late = outcome(queue.call('f', {}));
+  await tick();
+  assert.equal(calls.length, 4, 'a new caller waits behind the queue');
+  for (let i = 2; i < 6; i += 1) {
+    calls[i].resolve(calls[i].command);
+    await tick();
+  }
+  assert.deepEqual(started(calls), ['a', 'b', 'c', 'd', 'e', 'f']);
+  assert.deepEqual((await Promise.all([...results, late])).map((r) => r.value), ['A', 'B', 'c', 'd', 'e', 'f']);
+});
+
 test('a non-text rejection becomes the error text', async () => {
   const { calls, queue } = fakeBridge();
   const result = queue.call('x', {});

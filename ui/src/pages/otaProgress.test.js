@@ -1,6 +1,5 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
 import '../fakeBridge.js';
 import {
   LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, cutText, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
@@ -77,40 +76,54 @@ test('the device counts decide how a download ended, also one that ended before 
   assert.equal(cutText(350_000, 1_000_000), 'La descarga se interrumpió: el dispositivo recibió 350000 de 1000000 bytes.');
 });
 
-test('the percentage shows the reported progress; an unknown size shows only kilobytes', async () => {
-  const { v, w } = watch([at(3 * 1024, 0)]);
-  await sleep(20);
-  assert.deepEqual(shown(v), ['0%', '', '3 KB…']);
-  w.stop();
-  const second = watch([at(1024, 4096)]);
-  await sleep(20);
-  assert.deepEqual(shown(second.v), ['25%', '25%', '1 KB de 4 KB']);
-  second.w.stop();
+// Polls run on the mocked clock: each step fires one and lets its reply arrive.
+const settle = () => new Promise((r) => setImmediate(r));
+async function polls(t, count, period = 1) {
+  for (let i = 0; i < count; i += 1) {
+    t.mock.timers.tick(period);
+    await settle();
+  }
+}
+
+test('the percentage shows the reported progress; an unknown size shows only kilobytes', async (t) => {
+  t.mock.timers.enable({ apis: ['setInterval', 'Date'] });
+  for (const [reply, expected] of [[at(3 * 1024, 0), ['0%', '', '3 KB…']], [at(1024, 4096), ['25%', '25%', '1 KB de 4 KB']]]) {
+    const { v, w, queries } = watch([reply]);
+    await polls(t, 1);
+    assert.equal(queries(), 1);
+    assert.deepEqual(shown(v), expected);
+    w.stop();
+  }
 });
 
-test('stop ends the polls and leaves the promise pending', async () => {
-  const { w, queries } = watch([at(1, 2)], { period: 5 });
-  await sleep(30);
+test('stop ends the polls and leaves the promise pending', async (t) => {
+  t.mock.timers.enable({ apis: ['setInterval', 'Date'] });
+  const { w, queries } = watch([at(1, 2)], { period: 5, limit: 100 });
+  let settled = false;
+  w.promise.then(() => { settled = true; }, () => { settled = true; });
+  await polls(t, 3, 5);
+  assert.equal(queries(), 3);
   w.stop();
-  const after = queries();
-  const settled = await Promise.race([outcome(w.promise), sleep(40).then(() => 'pending')]);
-  assert.equal(settled, 'pending');
-  assert.ok(queries() <= after + 1);
+  await polls(t, 40, 5);
+  assert.equal(queries(), 3, 'no poll after the stop');
+  assert.equal(settled, false, 'not even the time limit settles it');
 });
 
-test('following the status: active downloads of known size only, and no reply after the end', async () => {
+test('following the status: active downloads of known size only, and no reply after the end', async (t) => {
+  t.mock.timers.enable({ apis: ['setInterval'] });
   const seen = [];
   let answer;
   const replies = [new Error('ocupado'), idle, at(10, 0), at(10, 40)];
   const status = () => (replies.length ? (async (r) => { if (r instanceof Error) throw r; return r; })(replies.shift())
     : new Promise((resolve) => { answer = resolve; }));
   const stop = followOtaStatus((written, total) => seen.push([written, total]), { period: 2, status });
-  for (let i = 0; i < 100 && !answer; i += 1) await sleep(5);
+  await polls(t, 5, 2);
+  assert.ok(answer, 'the fifth read is on its way');
   assert.deepEqual(seen, [[10, 40]]);
   // The transfer ended while this read was on its way.
   stop();
   answer(at(40, 40));
-  await sleep(10);
+  await settle();
   assert.deepEqual(seen, [[10, 40]]);
 });
 

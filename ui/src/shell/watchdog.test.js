@@ -37,6 +37,29 @@ test('two failed rounds in a row mean the connection is lost', async () => {
   await disconnectSession();
 });
 
+test('a round still waiting when its watchdog stops does not count for the next one', async () => {
+  openSession({ kind: 'tcp', host: 'h', token: 't' });
+  // The first status waits until the test fails it, the second fails, the rest succeed.
+  let failFirst;
+  bridge.reply = () => {
+    if (bridge.calls.length === 1) return new Promise((resolve, reject) => { failFirst = reject; });
+    if (bridge.calls.length === 2) throw 'error sending request';
+    return status;
+  };
+  let lost = 0;
+  startWatchdog(() => { lost += 1; }, PERIOD);
+  for (let i = 0; i < 200 && !failFirst; i += 1) await wait(PERIOD);
+  assert.ok(failFirst, 'a round is waiting for its status');
+  startWatchdog(() => { lost += 1; }, PERIOD);
+  failFirst('error sending request');
+  for (let i = 0; i < 200 && bridge.calls.length < 3; i += 1) await wait(PERIOD);
+  stopWatchdog();
+  assert.equal(bridge.calls.length >= 3, true, 'the new watchdog polled after its failed round');
+  assert.equal(lost, 0, 'one failed round of the new watchdog is not two in a row');
+  bridge.reset();
+  await disconnectSession();
+});
+
 test('rounds are skipped during an export and other kinds get no watchdog', async () => {
   openSession({ kind: 'thingsboard', serverUrl: 's', deviceId: 'd', jwt: 'j' });
   const asked = statusAnswers([]);
