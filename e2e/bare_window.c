@@ -1,5 +1,6 @@
 // The floor of e2e/measure.js: a bare GTK window with a WebKitGTK view showing
-// a static page from a custom scheme, at the program's window size. Prints
+// a static page from a custom scheme, at the program's window size and with
+// its rendering setting (painting on the CPU, no compositing). Prints
 // "loaded MS" once the page has run (MS: epoch milliseconds of its
 // DOMContentLoaded), then runs until killed.
 #include <stdio.h>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 1100, 720);
   GtkWidget* view = webkit_web_view_new_with_context(context);
+  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   g_signal_connect(view, "load-changed", G_CALLBACK(load_changed), NULL);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
   gtk_container_add(GTK_CONTAINER(window), view);
