@@ -7,9 +7,9 @@
 // two seconds after the page loaded; the bare window and the program start
 // in turn, never at once, since PSS splits the pages they share.
 // Idle CPU: utime + stime of each process over SECONDS, at rest on the bare
-// window, the login screen, and the Dashboard and I/O page of a live session
-// with the simulated device (REST on 127.0.0.90:80: run inside a network
-// namespace of your own, see README).
+// window, the login screen, and the Dashboard (LEDs steady, then blinking)
+// and I/O page of a live session with the simulated device (REST on
+// 127.0.0.90:80: run inside a network namespace of your own, see README).
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -124,6 +124,10 @@ try {
   await dashboardShows(app, 'TCP/IP', sim.host);
   await sleep(PAGE_SETTLE_MS);
   const dashboardCpu = await idleCpu(programOf(app));
+  await sim.control('/__sim/leds', { green: 2, red: 5 });
+  await app.waitFor(`return document.querySelector('.led-dot.green.blink-slow') && document.querySelector('.led-dot.red.double-blip');`);
+  await sleep(PAGE_SETTLE_MS);
+  const blinkingCpu = await idleCpu(programOf(app));
   await app.click('#nav [data-page="io"]');
   await app.waitFor(`return document.querySelector('#content .pill')?.textContent === 'ON';`);
   await sleep(PAGE_SETTLE_MS);
@@ -142,8 +146,11 @@ try {
   console.log(`\nPSS by process (MiB, last start): bare window: ${names(bare.at(-1).byName)}; program: ${names(program.at(-1).byName)}`);
   console.log(`\nIdle CPU over ${seconds} s, percent of one core:\n`);
   console.log('| what | total | by process |\n|---|---|---|');
-  for (const [what, cpu] of [['bare window', bareCpu], ['login screen', loginCpu], ['Dashboard, live session', dashboardCpu],
-    ['I/O page, live session', ioCpu]]) console.log(`| ${what} | ${cpu.total.toFixed(2)} % | ${names(cpu.byName)} |`);
+  const pages = [
+    ['bare window', bareCpu], ['login screen', loginCpu], ['Dashboard, live session', dashboardCpu],
+    ['Dashboard, LEDs blinking (slow, double blip)', blinkingCpu], ['I/O page, live session', ioCpu],
+  ];
+  for (const [what, cpu] of pages) console.log(`| ${what} | ${cpu.total.toFixed(2)} % | ${names(cpu.byName)} |`);
 } finally {
   await sim?.stop();
   await app.quit();
