@@ -14,9 +14,6 @@ export const blinkPatterns = [
   ['--blink-connecting', '.conn-state.connecting', 900, [[0, 0.55]], 0.28],
 ];
 
-// How often the page is looked at for a lamp that starts blinking.
-const IDLE_CHECK_MS = 250;
-
 /** A pattern's level at `time` (ms) and the ms until its next edge. */
 export function blinkLevel([, , period, lit, dim], time) {
   const phase = (time % period) / period;
@@ -26,11 +23,14 @@ export function blinkLevel([, , period, lit, dim], time) {
 }
 
 // The level is set on the lamps themselves: a property on the root would
-// restyle the whole page at every edge.
+// restyle the whole page at every edge. With no lamp blinking no timer runs;
+// a changed class or a drawn page looks for one again.
 export function startBlinking() {
+  let timer = null;
   const tick = () => {
+    timer = null;
     const now = performance.now();
-    let wait = IDLE_CHECK_MS;
+    let wait = Infinity;
     for (const pattern of blinkPatterns) {
       const lamps = document.querySelectorAll(pattern[1]);
       if (lamps.length === 0) continue;
@@ -40,7 +40,9 @@ export function startBlinking() {
       }
       wait = Math.min(wait, waitMs);
     }
-    setTimeout(tick, wait);
+    if (wait !== Infinity) timer = setTimeout(tick, wait);
   };
+  new MutationObserver(() => { if (timer === null) tick(); })
+    .observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['class'] });
   tick();
 }
