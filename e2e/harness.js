@@ -371,8 +371,26 @@ export class App {
     }
   }
 
+  // The program paints without compositing, and the driver's screenshot then
+  // waits for the page's next paint, which a page at rest never makes: one
+  // pixel in the corner, all but transparent, repaints until the shot is taken.
   async screenshot(path) {
-    writeFileSync(path, Buffer.from(await request('GET', `${this.session}/screenshot`), 'base64'));
+    await this.execute(`const pixel = document.createElement('div');
+      pixel.id = 'e2e-repaint';
+      pixel.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;pointer-events:none;z-index:2147483647';
+      document.documentElement.append(pixel);
+      let odd = false;
+      pixel.dataset.timer = setInterval(() => {
+        odd = !odd;
+        pixel.style.background = odd ? 'rgba(0,0,0,.004)' : 'transparent';
+      }, 50);`);
+    try {
+      writeFileSync(path, Buffer.from(await request('GET', `${this.session}/screenshot`), 'base64'));
+    } finally {
+      await this.execute(`const pixel = document.getElementById('e2e-repaint');
+        clearInterval(Number(pixel.dataset.timer));
+        pixel.remove();`);
+    }
   }
 
   /** Closes the window: the program exits, and its WebKit processes after it. */

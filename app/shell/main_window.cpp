@@ -47,6 +47,13 @@ void open_main_window(Shell& shell, bool automation) {
   shell.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             content, "is-controlled-by-automation", automation, nullptr));
   g_object_unref(content);
+  // The interface is forms and a few live texts: painting what changed on the
+  // CPU costs a fraction of compositing the whole window on every change, which
+  // without a GPU driver (remote desktops, virtual machines) is software
+  // OpenGL at tens of milliseconds a frame; it also spares the web process
+  // the compositor's buffers.
+  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(shell.view),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   guard_navigation(shell.view);
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -79,6 +79,8 @@ class Device:
         # The WAN module as the status reports it; None leaves it out.
         self.info_modem = {"module_type": MODEM_BG96, "status": 3, "imei": "860000000000001",
                            "imsi": "722000000000001", "signal": -71, "ip": 0}
+        # LED states as the status reports them (1: on, 2-5: the blink patterns).
+        self.leds = {"green": 1, "red": 0}
         self.sections = default_sections()
         self.din = [0] * DIGITAL_COUNT
         self.din[0] = 1
@@ -139,7 +141,7 @@ class Device:
                 "battery": {"percentage": 87, "status": 1},
                 "time": {"ts": time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(self.now())),
                          "synced": self.synced > 0, "sync_source": self.synced},
-                "io": {"green_led_state": 1, "red_led_state": 0,
+                "io": {"green_led_state": self.leds["green"], "red_led_state": self.leds["red"],
                        "green_led_config": self.sections["io"].get("green_led", 0),
                        "red_led_config": self.sections["io"].get("red_led", 0)},
                 "mqtt_status": 0,
@@ -147,6 +149,10 @@ class Device:
                 "script_crc": self.sections["script"].get("crc", 0),
                 "info_sta": {"status": 3, "ip": 0x0A00A8C0, "mac": "24:6F:28:00:00:01", "signal": -58},
             } | ({"info_modem": copy.deepcopy(self.info_modem)} if self.info_modem is not None else {})
+
+    def set_leds(self, states):
+        with self.lock:
+            self.leds.update({colour: int(states[colour]) for colour in ("green", "red") if colour in states})
 
     def set_info_modem(self, info):
         with self.lock:

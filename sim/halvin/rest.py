@@ -13,6 +13,7 @@
   POST /__sim/reset      back to normal answers (state is kept)
   POST /__sim/close      close this listener
   POST /__sim/info_modem the status's info_modem from now on (null: none)
+  POST /__sim/leds       the status's LED states from now on: {"green": S, "red": S}
 
 Other services add their own controls to EXTRA_CONTROLS: functions
 (path, parsed JSON body or {}) -> JSON-able answer, or None for a path
@@ -253,6 +254,9 @@ class Handler(BaseHTTPRequestHandler):
             return self.send(200, json.dumps(server.device.login(server.device.password)["token"]))
         if path == "/__sim/info_modem":
             server.device.set_info_modem(json.loads(raw or b"null"))
+            return self.send(200, "{}")
+        if path == "/__sim/leds":
+            server.device.set_leds(json.loads(raw or b"{}"))
             return self.send(200, "{}")
         if path == "/__sim/reset":
             controls.reset_behaviour()

@@ -20,6 +20,21 @@ export function el(tag, props = {}, ...children) {
 
 export const byId = (id) => document.getElementById(id);
 
+// Live pages redraw their values every few seconds: a node is written only
+// when its text, class or visibility changes, so that what stayed the same is
+// not laid out and painted again.
+export function setText(node, text) {
+  if (node.textContent !== text) node.textContent = text;
+}
+
+export function setClass(node, className) {
+  if (node.className !== className) node.className = className;
+}
+
+export function setHidden(node, hidden) {
+  if (node.hidden !== hidden) node.hidden = hidden;
+}
+
 // Line icons, drawn from a path list on a 24-unit grid.
 const SVG = 'http://www.w3.org/2000/svg';
 

@@ -1,5 +1,6 @@
 // Entry module: sets up the login screen and the frame; pages load on demand.
 import './style.css';
+import { startBlinking } from './blink.js';
 import { appConnectionLost, appShowError, appUpdateHeader, enterApp, setupFrame } from './shell/frame.js';
 import { setupLogin } from './shell/login.js';
 import { setupPasswordModal } from './shell/passwordModal.js';
@@ -13,4 +14,5 @@ onOfflineWrite(appUpdateHeader);
 setupFrame();
 setupPasswordModal();
 setupLogin(enterApp);
+startBlinking();
 document.documentElement.dataset.ready = 'true';

@@ -1,6 +1,6 @@
 // Dashboard: the device at a glance, polled live.
 import { getConfig, getSlaves, getStatus, setConfig, syncTime } from '../deviceApi.js';
-import { el } from '../dom.js';
+import { el, setClass, setHidden, setText } from '../dom.js';
 import { isExporting } from '../exportState.js';
 import { statusLine } from '../pageHelpers.js';
 import { btAddress, currentSession, mqttHost, onNewSession, sessionKind, tcpHost, thingsBoardServer } from '../session.js';
@@ -52,10 +52,10 @@ function kvRow(label, hidden = false) {
   return {
     nodes: [key, shown],
     set(text, labelText = label) {
-      key.textContent = labelText;
-      shown.textContent = text ?? '—';
-      key.hidden = text === null;
-      shown.hidden = text === null;
+      setText(key, labelText);
+      setText(shown, text ?? '—');
+      setHidden(key, text === null);
+      setHidden(shown, text === null);
     },
   };
 }
@@ -112,33 +112,33 @@ function drawPage(container, kind) {
 }
 
 function setState(node, textValue, cls) {
-  node.textContent = textValue;
-  node.className = cls ? `big ${cls}` : 'big';
+  setText(node, textValue);
+  setClass(node, cls ? `big ${cls}` : 'big');
 }
 
 function renderStatus(n, status, offline) {
   const colour = (stateClass) => (stateClass ? stateColour(stateClass, offline) : '');
   n.model.set(modelLabel(status.model));
   n.firmware.set(firmwareText(status.version));
-  document.getElementById('side-model').textContent = sidebarModel(status.model);
-  document.getElementById('side-fw').textContent = `Firmware ${firmwareText(status.version)}`;
+  setText(document.getElementById('side-model'), sidebarModel(status.model));
+  setText(document.getElementById('side-fw'), `Firmware ${firmwareText(status.version)}`);
   n.ext0.set(moduleLabel(status.module?.ext0));
   n.ext1.set(moduleLabel(status.module?.ext1));
 
-  n.battery.textContent = status.battery ? `${status.battery.percentage}%` : '—';
-  n.batteryNote.textContent = status.battery ? batteryStatusLabel(status.battery.status) : '—';
-  n.time.textContent = status.time?.ts ?? '—';
+  setText(n.battery, status.battery ? `${status.battery.percentage}%` : '—');
+  setText(n.batteryNote, status.battery ? batteryStatusLabel(status.battery.status) : '—');
+  setText(n.time, status.time?.ts ?? '—');
   const sync = syncView(status.time);
-  n.syncState.textContent = sync.text;
-  n.syncState.className = `muted ${offline ? 'state-warn' : sync.ok ? 'state-ok' : 'state-off'}`;
+  setText(n.syncState, sync.text);
+  setClass(n.syncState, `muted ${offline ? 'state-warn' : sync.ok ? 'state-ok' : 'state-off'}`);
 
   if (status.io) {
     for (const colour of ['green', 'red']) {
       const view = ledView(colour, status.io[`${colour}_led_state`], status.io[`${colour}_led_config`]);
       const led = n.leds[colour];
-      led.lamp.className = view.lamp;
-      led.state.textContent = view.state;
-      led.mode.textContent = view.mode;
+      setClass(led.lamp, view.lamp);
+      setText(led.state, view.state);
+      setText(led.mode, view.mode);
     }
   }
   const mqtt = mqttView(status.mqtt_status ?? 0);
@@ -148,21 +148,25 @@ function renderStatus(n, status, offline) {
 
   const lan = lanView(status.info_sta, memory.lanMemory);
   setState(n.lanState, lan.state, colour(lan.stateClass));
-  n.lanDetail.textContent = lan.detail;
+  setText(n.lanDetail, lan.detail);
   n.lanIp.set(lan.ip);
   n.lanMac.set(lan.mac);
   n.lanSignal.set(lan.signal);
 
   const wan = wanView(status.info_modem, lastWanModuleType(), memory.lora);
   setState(n.wanState, wan.state, colour(wan.stateClass));
-  n.wanDetail.textContent = wan.detail;
+  setText(n.wanDetail, wan.detail);
   n.wanModule.set(wan.module);
   n.imei.set(wan.imei);
   n.imsi.set(wan.imsi);
   wan.rows.forEach((r, i) => n[`wan${i + 2}`].set(r ? r.value : null, r?.label));
 }
 
+// The map is drawn again only when a reply differs from the one shown.
 function renderSlaves(n, slaves) {
+  const shown = JSON.stringify(Array.isArray(slaves) ? slaves : null);
+  if (n.slavesShown === shown) return;
+  n.slavesShown = shown;
   const chip = (i, label, cls) => el('div', { class: `slave-chip ${cls}` }, el('b', { text: String(i) }), label);
   if (!Array.isArray(slaves)) {
     n.slaves.replaceChildren(...Array.from({ length: SLAVE_COUNT }, (_, i) => chip(i, '—', 'off')));
@@ -179,19 +183,19 @@ function renderSlaves(n, slaves) {
 function renderUnavailable(n, kind) {
   const offline = kind === 'offline';
   for (const name of ['battery', 'time', 'syncState', 'mqtt', 'script', 'lanState', 'wanState']) {
-    n[name].textContent = 'No disponible';
+    setText(n[name], 'No disponible');
   }
-  for (const name of ['mqtt', 'script', 'lanState', 'wanState']) n[name].className = offline ? 'big state-warn' : 'big';
-  n.syncState.className = offline ? 'muted state-warn' : 'muted';
+  for (const name of ['mqtt', 'script', 'lanState', 'wanState']) setClass(n[name], offline ? 'big state-warn' : 'big');
+  setClass(n.syncState, offline ? 'muted state-warn' : 'muted');
   for (const name of ['model', 'firmware', 'ext0', 'ext1', 'lanIp', 'lanMac', 'wanModule']) n[name].set('No disponible');
   for (const name of ['lanSignal', 'imei', 'imsi', 'wan2', 'wan3', 'wan4']) n[name].set(null);
-  n.batteryNote.textContent = batteryNotes[kind] ?? 'No disponible';
-  n.lanDetail.textContent = '—';
-  n.wanDetail.textContent = '—';
+  setText(n.batteryNote, batteryNotes[kind] ?? 'No disponible');
+  setText(n.lanDetail, '—');
+  setText(n.wanDetail, '—');
   for (const led of Object.values(n.leds)) {
-    led.lamp.className = led.lamp.className.split(' ').slice(0, 2).join(' ');
-    led.state.textContent = 'No disponible';
-    led.mode.textContent = 'No disponible';
+    setClass(led.lamp, led.lamp.className.split(' ').slice(0, 2).join(' '));
+    setText(led.state, 'No disponible');
+    setText(led.mode, 'No disponible');
   }
   renderSlaves(n, null);
 }

@@ -1,7 +1,7 @@
 // I/O page: live inputs and outputs, output switching and the `io` settings.
 import { ledConfigOptions } from '../constants.js';
 import { getConfig, getIoStatus, getStatus, setConfig, setDout } from '../deviceApi.js';
-import { el } from '../dom.js';
+import { el, setClass, setText } from '../dom.js';
 import { isExporting } from '../exportState.js';
 import { renderOptions, statusLine } from '../pageHelpers.js';
 import { currentSession, onNewSession, sessionKind } from '../session.js';
@@ -79,16 +79,16 @@ function drawIo(n, io, writing) {
   n.inputs.forEach((x, i) => {
     const on = Boolean(io.din?.[i]);
     x.row.classList.toggle('active', on);
-    x.pill.className = on ? 'pill on' : 'pill';
-    x.pill.textContent = on ? 'ON' : 'OFF';
+    setClass(x.pill, on ? 'pill on' : 'pill');
+    setText(x.pill, on ? 'ON' : 'OFF');
   });
   n.outputs.forEach((x, i) => {
     if (!writing.has(i)) x.toggle.checked = Boolean(io.dout?.[i]);
   });
   n.analogs.forEach((x, i) => {
     const { text, percent } = analogValue(io, i);
-    x.label.textContent = text;
-    x.fill.style.width = `${percent}%`;
+    setText(x.label, text);
+    if (x.fill.style.width !== `${percent}%`) x.fill.style.width = `${percent}%`;
   });
 }
 

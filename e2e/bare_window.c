@@ -1,0 +1,54 @@
+// The floor of e2e/measure.js: a bare GTK window with a WebKitGTK view showing
+// a static page from a custom scheme, at the program's window size and with
+// its rendering setting (painting on the CPU, no compositing). Prints
+// "loaded MS" once the page has run (MS: epoch milliseconds of its
+// DOMContentLoaded), then runs until killed.
+#include <stdio.h>
+#include <string.h>
+#include <webkit2/webkit2.h>
+
+static const char kPage[] =
+    "<!doctype html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>bare</title></head>"
+    "<body><h1>Tamvik</h1><p>Una página estática.</p></body></html>";
+
+static void serve(WebKitURISchemeRequest* request, gpointer data) {
+  (void)data;
+  GInputStream* stream = g_memory_input_stream_new_from_data(kPage, strlen(kPage), NULL);
+  webkit_uri_scheme_request_finish(request, stream, strlen(kPage), "text/html");
+  g_object_unref(stream);
+}
+
+static void printed(GObject* view, GAsyncResult* result, gpointer data) {
+  (void)data;
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, NULL);
+  if (!value) return;
+  printf("loaded %.0f\n", jsc_value_to_double(value));
+  fflush(stdout);
+  g_object_unref(value);
+}
+
+static void load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  (void)data;
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  static const char kScript[] =
+      "performance.timeOrigin + performance.getEntriesByType('navigation')[0].domContentLoadedEventStart";
+  webkit_web_view_evaluate_javascript(view, kScript, -1, NULL, NULL, NULL, printed, NULL);
+}
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  WebKitWebContext* context = webkit_web_context_get_default();
+  webkit_web_context_register_uri_scheme(context, "bare", serve, NULL, NULL);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 1100, 720);
+  GtkWidget* view = webkit_web_view_new_with_context(context);
+  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  g_signal_connect(view, "load-changed", G_CALLBACK(load_changed), NULL);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
+  gtk_container_add(GTK_CONTAINER(window), view);
+  gtk_widget_show_all(window);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bare://localhost/index.html");
+  gtk_main();
+  return 0;
+}
