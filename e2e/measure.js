@@ -8,22 +8,22 @@
 // in turn, never at once, since PSS splits the pages they share.
 // Idle CPU: utime + stime of each process over SECONDS, at rest on the bare
 // window, the login screen, and the Dashboard (LEDs steady, then blinking)
-// and I/O page of a live session with the simulated device (REST on
-// 127.0.0.90:80: run inside a network namespace of your own, see README).
+// and I/O page of a live session with the simulated device (REST on port 80
+// of a loopback address of its own).
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
-import { appEnv, descendants, lineFrom, processes, startApp, startSim, startXvfb, stop, track } from './harness.js';
+import { appEnv, descendants, lineFrom, ownLoopback, processes, startApp, startSim, startXvfb, stop, track } from './harness.js';
 import { dashboardShows, fillLogin } from './login_steps.js';
 
 const TICKS_PER_SECOND = 100;
 const SETTLE_MS = 2000;
 // A page's first refresh and drawing are over by then.
 const PAGE_SETTLE_MS = 5000;
-const SIM_ADDRESS = '127.0.0.90';
+const SIM_ADDRESS = await ownLoopback();
 
 const starts = Number(process.argv[2] ?? 5);
 const seconds = Number(process.argv[3] ?? 30);
