@@ -230,16 +230,34 @@ async function untilListening(url, child) {
   throw new Error('WebKitWebDriver did not start listening');
 }
 
+// The bound is an ordinary timer racing the whole exchange, the body's
+// reading included: the timer of an AbortSignal.timeout keeps nothing alive,
+// and a scenario once waited for ever on a driver answer that never came.
 async function request(method, url, body, ms = REQUEST_MS) {
-  const response = await fetch(url, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(ms),
+  const controller = new AbortController();
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => {
+      controller.abort();
+      reject(new Error(`timeout: ${method} ${url} gave no answer within ${ms} ms`));
+    }, ms);
   });
-  const reply = await response.json();
-  if (!response.ok) throw new Error(`${method} ${url}: ${JSON.stringify(reply.value)}`);
-  return reply.value;
+  const exchange = async () => {
+    const response = await fetch(url, {
+      method,
+      headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: controller.signal,
+    });
+    const reply = await response.json();
+    if (!response.ok) throw new Error(`${method} ${url}: ${JSON.stringify(reply.value)}`);
+    return reply.value;
+  };
+  try {
+    return await Promise.race([exchange(), late]);
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
 export class App {
