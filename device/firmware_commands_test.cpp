@@ -44,6 +44,12 @@ struct Recorded {
   }};
 };
 
+Reply update_from_file(RtuHttp& http, Recorded& recorded, const std::string& host, const std::string& token,
+                       const Bytes& image, const std::string& name) {
+  ShortServeLimit serving;
+  return run_to_end(rtu_ota_from_file(http, recorded.sink, host, token, image, name));
+}
+
 Json ota_posts(const SimDevice& sim) {
   Json posts = Json::array();
   for (const auto& r : sim.requests())
@@ -56,7 +62,7 @@ TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
   RtuHttp http;
   Recorded recorded;
   const Bytes image = some_image(20000);
-  Reply reply = run_to_end(rtu_ota_from_file(http, recorded.sink, sim.host(), sim.token(), image, "fw 1.bin"));
+  Reply reply = update_from_file(http, recorded, sim.host(), sim.token(), image, "fw 1.bin");
   ASSERT_TRUE(reply.is_ok()) << reply.error();
   EXPECT_TRUE(reply.value().is_null());
 
@@ -85,7 +91,7 @@ TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {
   RtuHttp http;
   Recorded recorded;
   auto started = std::chrono::steady_clock::now();
-  Reply reply = run_to_end(rtu_ota_from_file(http, recorded.sink, sim.host(), "t", some_image(5000), "a.bin"));
+  Reply reply = update_from_file(http, recorded, sim.host(), "t", some_image(5000), "a.bin");
   EXPECT_EQ(reply.error(), "OTA ocupada");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
   Json posts = ota_posts(sim);
@@ -103,14 +109,15 @@ TEST(FirmwareCommands, ADeviceThatDoesNotAnswerThePostIsStillServed) {
   const Bytes image = some_image(5000);
   testing::internal::CaptureStdout();
   std::optional<Reply> reply;
-  std::thread command([&] { reply = run_to_end(rtu_ota_from_file(http, recorded.sink, sim.host(), "t", image, "a.bin")); });
+  std::thread command([&] { reply = update_from_file(http, recorded, sim.host(), "t", image, "a.bin"); });
   // The device did not start: the test downloads in its place.
   Json posts;
   for (int i = 0; i < 100 && (posts = ota_posts(sim)).empty(); ++i) std::this_thread::sleep_for(50ms);
-  ASSERT_EQ(posts.size(), 1u);
-  std::string received = download("127.0.0.1", url_port(posts[0]["url"]));
-  command.join();
+  std::string received;
+  if (posts.size() == 1) received = download("127.0.0.1", url_port(posts[0]["url"]));
+  command.join();  // before any assertion can leave the test with the thread running
   std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(posts.size(), 1u);
   ASSERT_TRUE(reply->is_ok()) << reply->error();
   EXPECT_EQ(received.substr(received.size() - image.size()), std::string(image.begin(), image.end()));
   EXPECT_THAT(out, HasSubstr("[ota] sin respuesta del Halvin tras el comando: "));

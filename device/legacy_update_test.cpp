@@ -63,6 +63,7 @@ struct Outcome {
 };
 
 Outcome ota_legacy(const std::string& host, Bytes image) {
+  ShortServeLimit serving;
   std::mutex lock;
   std::vector<Json> events;
   EventSink sink{[&](const std::string&, const Json& payload) {
@@ -84,7 +85,8 @@ TEST(LegacyUpdate, WritesTheSequenceAndServesTheImage) {
   LegacyDevice device(own_loopback(), 3400);
   Bytes image(10000, 0x5A);
   Outcome run = ota_legacy(device.sim.host(), image);
-  ASSERT_TRUE(run.reply.is_ok()) << run.reply.error();
+  ASSERT_TRUE(run.reply.is_ok()) << run.reply.error() << " (the test's limit for the download: "
+                                 << ShortServeLimit::kLimit.count() << " s)";
   EXPECT_TRUE(run.reply.value().is_null());
 
   std::string url = served_url(run.out);

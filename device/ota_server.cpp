@@ -164,6 +164,11 @@ std::optional<OtaListener> start_ota_server(const asio::any_io_executor& executo
   return OtaListener{std::move(acceptor), std::move(url)};
 }
 
+std::chrono::steady_clock::duration& serve_limit() {
+  static std::chrono::steady_clock::duration limit = std::chrono::seconds(360);
+  return limit;
+}
+
 asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor listener, Bytes image, EventSink& events,
                                                      std::chrono::steady_clock::duration limit) {
   asio::steady_timer deadline(listener.get_executor(), limit);

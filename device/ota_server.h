@@ -13,7 +13,9 @@
 #include <optional>
 #include <string>
 
-inline constexpr std::chrono::seconds kServeLimit{360};
+// How long the device has to download the image: 360 s in the program; tests
+// shorten it.
+std::chrono::steady_clock::duration& serve_limit();
 
 struct OtaListener {
   asio::ip::tcp::acceptor acceptor;
@@ -38,4 +40,4 @@ std::optional<OtaListener> start_ota_server(const asio::any_io_executor& executo
 // The listener is closed when this returns.
 asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor listener, Bytes image,
                                                      EventSink& events,
-                                                     std::chrono::steady_clock::duration limit = kServeLimit);
+                                                     std::chrono::steady_clock::duration limit = serve_limit());

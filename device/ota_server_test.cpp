@@ -150,6 +150,7 @@ TEST(OtaServer, FourFailedConnectionsEndTheServingAndAFifthIsNeverServed) {
 }
 
 TEST(OtaServer, TheDeadlineEndsTheServingWhereverItIs) {
+  EXPECT_EQ(serve_limit(), 360s) << "the program's own limit";
   auto started = std::chrono::steady_clock::now();
   Served nobody = serve(pattern(100), [](int) {}, 300ms);
   EXPECT_EQ(nobody.outcome.kind, ServeOutcome::Kind::timed_out);

@@ -1,9 +1,10 @@
 #pragma once
 // For tests: the simulated device's Modbus and firmware-download controls
-// (/__sim/modbus/..., /__sim/firmware).
+// (/__sim/modbus/..., /__sim/firmware), and the program's limits shortened.
 
 #include "core/reply.h"
 #include "device/modbus_tcp.h"
+#include "device/ota_server.h"
 #include "sim/sim_device.h"
 
 #include <chrono>
@@ -15,13 +16,31 @@ inline void modbus_behave(const SimDevice& sim, const Json& behaviour) {
 }
 inline Json firmware_downloads(const SimDevice& sim) { return sim.control("GET", "/__sim/firmware"); }
 
-// Shortens the Modbus TCP limits for one test and puts the program's back.
-struct ShortModbusTimings {
-  ModbusTimings saved = modbus_timings();
-  ShortModbusTimings(std::chrono::seconds exchange, std::chrono::seconds legacy_start) {
-    modbus_timings() = {exchange, legacy_start};
-  }
-  ~ShortModbusTimings() { modbus_timings() = saved; }
+// Changes one of the program's settings for one test and puts it back after.
+template <class T>
+class ScopedSetting {
+ public:
+  ScopedSetting(T& setting, T value) : setting_(setting), saved_(setting) { setting_ = value; }
+  ~ScopedSetting() { setting_ = saved_; }
+  ScopedSetting(const ScopedSetting&) = delete;
+  ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+ private:
+  T& setting_;
+  T saved_;
+};
+
+// Shortens the Modbus TCP limits for one test.
+struct ShortModbusTimings : ScopedSetting<ModbusTimings> {
+  ShortModbusTimings(std::chrono::seconds exchange, std::chrono::seconds legacy_start)
+      : ScopedSetting(modbus_timings(), {exchange, legacy_start}) {}
+};
+
+// Gives the device 10 s, not 6 minutes, to fetch an image: a device that
+// never fetches it fails its test in seconds.
+struct ShortServeLimit : ScopedSetting<std::chrono::steady_clock::duration> {
+  static constexpr std::chrono::seconds kLimit{10};
+  ShortServeLimit() : ScopedSetting(serve_limit(), kLimit) {}
 };
 
 // The device records a download once it has read the last byte, which can be
