@@ -138,6 +138,17 @@ TEST(LegacyUpdate, ARefusedUnlockStopsTheSequence) {
   EXPECT_TRUE(firmware_downloads(device.sim).empty());
 }
 
+TEST(LegacyUpdate, AUrlWriteEchoedWithAnotherQuantityStopsBeforeTheStartCode) {
+  LegacyDevice device(own_loopback(), 3400);
+  modbus_behave(device.sim, {{"write_echo", {{"count", 1}}}});
+  Outcome run = ota_legacy(device.sim.host(), Bytes(100, 1));
+  EXPECT_EQ(run.reply.error(), "Invalid data");
+  Json requests = modbus_requests(device.sim);
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(requests.back()["function"], 16);
+  EXPECT_TRUE(firmware_downloads(device.sim).empty());
+}
+
 TEST(LegacyUpdate, VersionCheckReadsInputRegisterEight) {
   LegacyDevice device(own_loopback(), 3303);
   Reply version = run_to_end(rtu_check_legacy_version(device.sim.host()));

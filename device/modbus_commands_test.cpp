@@ -103,6 +103,23 @@ TEST(ModbusCommands, AReplyWithAnotherUnitOrProtocolIsAnError) {
   EXPECT_TRUE(run_to_end(rtu_read_input_regs(sim.host(), 8, 1)).is_ok());
 }
 
+TEST(ModbusCommands, AWriteReplyEchoingAnotherAddressOrQuantityIsAnError) {
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
+  // Three registers written at 40: the reply must say 40 and 3.
+  const Json echoes[] = {
+      {{"count", 2}},     {{"count", 4}},          {{"count", 0}},
+      {{"address", 41}}, {{"address", 0x8028}}, {{"address", 39}, {"count", 4}},
+  };
+  for (const auto& echo : echoes) {
+    SCOPED_TRACE(echo.dump());
+    modbus_behave(sim, {{"write_echo", echo}});
+    EXPECT_EQ(error_of(rtu_write_holding_regs(sim.host(), 40, {1, 2, 3})), "Invalid data");
+  }
+  modbus_behave(sim, {{"write_echo", {{"address", 40}, {"count", 3}}}});
+  Reply echoed = run_to_end(rtu_write_holding_regs(sim.host(), 40, {1, 2, 3}));
+  EXPECT_TRUE(echoed.is_ok()) << echoed.error();
+}
+
 TEST(ModbusCommands, QuantitiesBeyondTheProtocolAreRefusedBeforeSending) {
   SimDevice sim(own_loopback(), "admin", {"--modbus"});
   EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 126)), "Too many data");

@@ -90,6 +90,14 @@ test('Serial y Modbus: both modules are written from the form; a refused write i
   assert.equal(await value('slaveId'), '1');
   assert.deepEqual(await page(`return ['baud0', 'baud1', 'parity1'].map((k) =>
     document.querySelector('[data-field="' + k + '"]').selectedOptions[0].textContent);`), ['9600', '2400', 'Sin Paridad']);
+  // The number inputs hold their ranges: a value outside shows as invalid (the write still sends it).
+  const ranges = [['slaveId', '0', false], ['slaveId', '1', true], ['slaveId', '247', true], ['slaveId', '248', false],
+    ['tcpPort', '0', false], ['tcpPort', '65535', true], ['tcpPort', '65536', false]];
+  assert.deepEqual(await page(`return ${JSON.stringify(ranges)}.map(([key, text]) => {
+    const input = document.querySelector('[data-field="' + key + '"]');
+    input.value = text;
+    return [key, text, input.validity.valid && input.matches(':valid')];
+  });`), ranges);
   await setField('baud0', '7');
   await setField('slaveId', '300');
   await setField('tcpPort', '');

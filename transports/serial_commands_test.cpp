@@ -47,7 +47,8 @@ TEST_F(SerialConnect, ProbesInputRegisterZeroWithTheLineSettingsAsked) {
     EXPECT_EQ(device.requests()[0], rtu_test::with_crc({static_cast<char>(c.unit), 4, 0, 0, 0, 1}));
     termios2 line = device.line();
     EXPECT_EQ(line.c_ospeed, c.baud);
-    EXPECT_EQ(line.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), tcflag_t(CS8));
+    EXPECT_EQ(line.c_cflag & (CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS), tcflag_t(CS8));
+    EXPECT_EQ(line.c_iflag & INPCK, 0u) << "no parity check";
     EXPECT_EQ(line.c_lflag & (ICANON | ECHO), 0u);
 
     EXPECT_FALSE(port_free(device.path())) << "the session holds the port";
@@ -59,11 +60,18 @@ TEST_F(SerialConnect, ProbesInputRegisterZeroWithTheLineSettingsAsked) {
 }
 
 TEST_F(SerialConnect, ParityTheDriverDropsIsRefused) {
-  // A pseudo-terminal keeps no parity: asking for even or odd must not pass unnoticed.
-  for (std::uint8_t parity : {1, 2}) {
+  // A pseudo-terminal clears PARENB whatever is asked: asking for even or odd
+  // must not pass unnoticed. It keeps PARODD and the input parity check,
+  // which show the parity the opener set on the line: 1 even, 2 odd.
+  const std::pair<std::uint8_t, tcflag_t> parities[] = {{1, 0}, {2, PARODD}};
+  for (auto [parity, odd] : parities) {
+    SCOPED_TRACE(int(parity));
     Responder device(Responder::Mode::answer);
     EXPECT_EQ(connect(device.path(), 9600, parity).error(),
               "No se pudo abrir el puerto " + device.path() + ": Settings did not apply correctly");
+    termios2 line = device.line();
+    EXPECT_EQ(line.c_cflag & (CSIZE | PARODD | CSTOPB | CRTSCTS), CS8 | odd);
+    EXPECT_EQ(line.c_iflag & INPCK, tcflag_t(INPCK));
     EXPECT_TRUE(device.requests().empty());
     EXPECT_TRUE(port_free(device.path()));
     EXPECT_FALSE(device.exclusive());

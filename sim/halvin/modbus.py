@@ -9,6 +9,8 @@ controls under /__sim/modbus/ on the REST listener:
                                 {"pause": S}   S seconds between a response's MBAP header and its PDU
                                 {"reply_header": {"unit": U, "protocol": P}}   these in every response's
                                 MBAP header instead of the request's unit and protocol 0 ({}: back to those)
+                                {"write_echo": {"address": A, "count": N}}   these in the reply to a write of
+                                several registers instead of the request's ({}: back to those)
   POST /__sim/modbus/reset      normal answers again (registers are kept)
   GET  /__sim/modbus/registers  the holding registers written so far, {address: value}
 
@@ -67,6 +69,7 @@ class Controls(Recorder):
         self.silent = False
         self.pause = 0
         self.reply_header = {}
+        self.write_echo = {}
 
     def forced_exception(self, request):
         with self.lock:
@@ -168,9 +171,15 @@ class ModbusServer(socketserver.ThreadingTCPServer):
                                        and len(request["values"]) == request["count"] == pdu[5] // 2):
                 raise ModbusError(ILLEGAL_DATA_VALUE)
             self.write(request["address"], request["values"])
-            return pdu[:5]
+            return self.echo(request) if function == 16 else pdu[:5]
         except ModbusError as e:
             return struct.pack(">BB", function | 0x80, e.args[0] & 0xFF)
+
+    def echo(self, request):
+        """The reply to a write of several registers: its address and quantity."""
+        with self.controls.lock:
+            forced = dict(self.controls.write_echo)
+        return struct.pack(">BHH", 16, forced.get("address", request["address"]), forced.get("count", request["count"]))
 
     # --- test controls ----------------------------------------------------------
 
@@ -196,6 +205,8 @@ class ModbusServer(socketserver.ThreadingTCPServer):
                 self.controls.pause = float(wanted["pause"])
             if "reply_header" in wanted:
                 self.controls.reply_header = dict(wanted["reply_header"])
+            if "write_echo" in wanted:
+                self.controls.write_echo = dict(wanted["write_echo"])
         if "version" in wanted:
             with self.device.lock:
                 self.device.firmware_version = int(wanted["version"])
