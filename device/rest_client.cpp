@@ -63,7 +63,9 @@ std::variant<ApiResponse, HttpError> read_api_response(const HttpResponse& respo
   envelope.ok = ok->get<bool>();
   if (auto error = body.find("error"); error != body.end() && !error->is_null()) {
     if (!error->is_string()) return unreadable;
-    envelope.error = error->get<std::string>();
+    // A refusal without words is still a refusal: it reads as one with no text.
+    const auto& text = error->get_ref<const std::string&>();
+    if (text.find_first_not_of(" \t\r\n\f\v") != std::string::npos) envelope.error = text;
   }
   if (auto data = body.find("data"); data != body.end()) envelope.data = std::move(*data);
   return envelope;

@@ -13,7 +13,7 @@
 
 struct ApiResponse {
   bool ok = false;
-  std::optional<std::string> error;
+  std::optional<std::string> error;  // absent also when empty or only blanks
   Json data;  // null when absent
 };
 

@@ -1,14 +1,15 @@
 // The application frame in the real window at the default size: the header's
-// buttons, message modals, the Debug page's glyphs, and the footer's error
-// line across sessions.
+// buttons, message modals, the Debug page's glyphs, the footer's error line
+// across sessions, and the footer over a dark page as painted.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin, waitText } from './login_steps.js';
+import { decodePng } from './png.js';
 
 const SIM_ADDRESS = await ownLoopback();
 const TCP = 'CONECTADO · TCP/IP';
@@ -128,4 +129,29 @@ test("an ended session's error never shows in the next session's footer", async 
     assert.equal(await footerError(), null);
     await sleep(200);
   }
+});
+
+test("the footer's background stays near white over the Debug page's dark console", async () => {
+  await app.click('#nav [data-page="maintenance"]');
+  await app.waitFor("return !!document.querySelector('#content .debug-console');");
+  // The console's lower part scrolled under the footer.
+  const { panel, footer } = await app.execute(`const panel = document.querySelector('#content .debug-console');
+    panel.scrollIntoView({ block: 'end' });
+    const box = (r) => ({ left: Math.ceil(r.left), right: Math.floor(r.right), top: Math.ceil(r.top), bottom: Math.floor(r.bottom) });
+    return { panel: box(panel.getBoundingClientRect()), footer: box(document.querySelector('.footer').getBoundingClientRect()) };`);
+  assert.ok(panel.top < footer.top - 10 && panel.bottom >= footer.bottom - 3, 'the console is not under the footer');
+  const path = join(dir, 'footer.png');
+  await app.screenshot(path);
+  const shot = decodePng(readFileSync(path));
+  assert.deepEqual([shot.width, shot.height], [1100, 720]);
+  // Clear of the console's rounded corners, in the footer's padding above
+  // and below its text; the console itself is dark just above the footer.
+  const xs = Array.from({ length: panel.right - panel.left - 40 }, (_, i) => panel.left + 20 + i);
+  const above = shot.at(xs[xs.length >> 1], footer.top - 4);
+  assert.ok(above.every((v) => v < 60), `the console above the footer is ${above}`);
+  for (const y of [footer.top + 3, footer.bottom - 3]) {
+    const darkest = Math.min(...xs.flatMap((x) => shot.at(x, y)));
+    assert.ok(darkest >= 240, `the footer at y ${y} is as dark as ${darkest}`);
+  }
+  await app.click('#nav [data-page="dashboard"]');
 });

@@ -7,6 +7,9 @@ controls on the REST listener:
   POST /__sim/ota_cut    {"at": BYTES}: the next download drops its connection
                          once BYTES of the image have arrived, as a device
                          whose link went down; its status stays at BYTES of the total
+
+A download whose server cannot be reached leaves the status at 0 of 0, not
+active, with the device's `error` text.
 """
 
 import socket
@@ -46,6 +49,17 @@ def read_head(connection):
     return length, bytearray(body)
 
 
+class Unreachable(OSError):
+    """The image's server could not be reached: the device reports it in its status."""
+
+
+def connect(host, port):
+    try:
+        return socket.create_connection((host, port), timeout=TIMEOUT_S)
+    except OSError as e:
+        raise Unreachable("No se pudo conectar a %s:%d" % (host, port)) from e
+
+
 class Downloads:
     def __init__(self):
         self.lock = threading.Lock()
@@ -64,7 +78,7 @@ class Downloads:
         cut = self.take_cut()
         try:
             host, port, path = split_url(url)
-            with socket.create_connection((host, port), timeout=TIMEOUT_S) as connection:
+            with connect(host, port) as connection:
                 request = "GET %s HTTP/1.1\r\nHost: %s:%d\r\nConnection: close\r\n\r\n" % (path, host, port)
                 connection.sendall(request.encode())
                 total, image = read_head(connection)
@@ -78,6 +92,10 @@ class Downloads:
                         device.ota["written"] = len(image)
             if len(image) < total:
                 error = "download cut at %d of %d bytes" % (len(image), total)
+        except Unreachable as e:
+            error = str(e)
+            with device.lock:
+                device.ota["error"] = error
         except (OSError, ValueError) as e:
             error = str(e)
         with device.lock:

@@ -67,19 +67,27 @@ export function followOtaStatus(onProgress, { period, status = getOtaStatus }) {
 export const isBridgeName = (name) => name.toLowerCase() === 'eth.bin';
 export const isBridgeUrl = (url) => isBridgeName(url.split('/').at(-1));
 
+const idleStatus = { active: false, written: 0, total: 0 };
 const counts = (reply) => ({ written: Number(reply.written) || 0, total: Number(reply.total) || 0 });
-const sameCounts = (a, b) => a.written === b.written && a.total === b.total;
+// The device's own account of a failed download, when it gives one with words.
+const deviceError = (reply) => (typeof reply.error === 'string' && reply.error.trim() ? reply.error : null);
+const sameReading = (a, b) => {
+  const [x, y] = [counts(a), counts(b)];
+  return x.written === y.written && x.total === y.total && deviceError(a) === deviceError(b);
+};
 
 /**
  * Polls the device's download status every period until the download ends,
  * the device stops answering or `limit` ms pass. `stop()` ends the watch
  * without settling its promise. `baseline`: the status read before the
- * download was asked for; an idle status that differs from it tells of a
- * download that ran and ended between two polls.
+ * download was asked for (none read: an idle device with no counts); an idle
+ * status that differs from it tells of a download that ran and ended, or
+ * failed, between two polls.
  */
 export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS, onStart = () => {},
   { period = pollPeriod(sessionKind()), status = getOtaStatus, baseline = null } = {}) {
   const view = { bar, percentage, label };
+  const before = baseline ?? idleStatus;
   const deadline = Date.now() + limit;
   let started = false;
   let failures = 0;
@@ -97,20 +105,22 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
       showComplete(view, COMPLETE_LABEL);
       resolve();
     };
-    // The device's own counts decide; a device that cleared them is judged
-    // by the last progress seen.
+    // The device's own counts decide, its error text naming a failure when
+    // it gives one; a device that cleared its counts is judged by the last
+    // progress seen. A failure without counts leaves no label that still
+    // tells of a wait.
     const finish = (reply) => {
       end();
       const { written, total } = counts(reply);
-      if (total > 0) {
-        if (written >= total) return succeed();
-        showTransfer(view, written, total);
-        return reject(new Error(cutText(written, total)));
-      }
+      if (total > 0 && written >= total) return succeed();
+      if (total > 0) showTransfer(view, written, total);
+      else label.textContent = '';
+      const error = deviceError(reply);
+      if (error) return reject(new Error(error));
+      if (total > 0) return reject(new Error(cutText(written, total)));
       if (last.total > 0) return succeed();
       return reject(new Error(NOT_STARTED_TEXT));
     };
-    const ranUnseen = (reply) => counts(reply).total > 0 && !(baseline && sameCounts(counts(baseline), counts(reply)));
     const tick = async () => {
       if (stopped) return;
       if (Date.now() > deadline) {
@@ -139,7 +149,7 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
         }
         last = counts(reply);
         showTransfer(view, last.written, last.total);
-      } else if (started || ranUnseen(reply)) {
+      } else if (started || !sameReading(before, reply)) {
         finish(reply);
       }
     };

@@ -5,7 +5,7 @@ import {
   LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, cutText, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
 } from './otaProgress.js';
 
-const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: '' } });
+const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: 'Esperando…' } });
 const shown = (v) => [v.bar.style.width, v.percentage.textContent, v.label.textContent];
 
 // Watches with status replies taken in order (an Error is a failed query);
@@ -59,19 +59,29 @@ test('how a watch ends', async () => {
 });
 
 test('the device counts decide how a download ended, also one that ended before the first poll', async () => {
-  const ended = (written, total) => ({ active: false, written, total });
+  const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
+  const unreachable = 'No se pudo conectar a 10.0.0.9:8081';
+  const cut = ended(350_000, 1_000_000);
   // [name, replies, status before the download, outcome, limit in ms]
   const cases = [
-    ['cut part-way', [at(4096, 1_000_000), ended(350_000, 1_000_000)], null, cutText(350_000, 1_000_000), 5000],
+    ['cut part-way', [at(4096, 1_000_000), cut], null, cutText(350_000, 1_000_000), 5000],
+    ['cut part-way, in the device\'s words', [at(4096, 1_000_000), ended(350_000, 1_000_000, 'enlace caído')], null, 'enlace caído', 5000],
     ['run to its end', [at(4096, 8192), ended(8192, 8192)], null, 'ok', 5000],
-    ['cut before the first poll', [ended(350_000, 1_000_000)], ended(0, 0), cutText(350_000, 1_000_000), 5000],
+    ['cut before the first poll', [cut], ended(0, 0), cutText(350_000, 1_000_000), 5000],
     ['done before the first poll', [ended(8192, 8192)], null, 'ok', 5000],
-    ['counts of an earlier download say nothing', [ended(350_000, 1_000_000)], ended(350_000, 1_000_000), TIMEOUT_TEXT, 60],
+    ['counts of an earlier download say nothing', [cut], cut, TIMEOUT_TEXT, 60],
+    ['server unreachable after a cut', [ended(0, 0, unreachable)], cut, unreachable, 5000],
+    ['server unreachable, nothing read before', [ended(0, 0, unreachable)], null, unreachable, 5000],
+    ['counts cleared after a cut, no words', [ended(0, 0)], cut, NOT_STARTED_TEXT, 5000],
+    ['counts cleared after a cut, blank words', [ended(0, 0, ' \t')], cut, NOT_STARTED_TEXT, 5000],
+    ['the same failure as before says nothing', [ended(0, 0, unreachable)], ended(0, 0, unreachable), TIMEOUT_TEXT, 60],
+    ['blank words are no change', [ended(0, 0, '  ')], ended(0, 0), TIMEOUT_TEXT, 60],
   ];
   for (const [name, replies, baseline, expected, limit] of cases) {
     const { v, w } = watch(replies, { limit, baseline });
     assert.equal(await outcome(w.promise), expected, name);
-    if (expected === cutText(350_000, 1_000_000)) assert.deepEqual(shown(v), ['35%', '35%', '342 KB de 977 KB'], name);
+    const failed = expected !== 'ok' && expected !== TIMEOUT_TEXT;
+    if (failed) assert.deepEqual(shown(v), replies.at(-1).total ? ['35%', '35%', '342 KB de 977 KB'] : ['0%', '', ''], name);
   }
   assert.equal(cutText(350_000, 1_000_000), 'La descarga se interrumpió: el dispositivo recibió 350000 de 1000000 bytes.');
 });
