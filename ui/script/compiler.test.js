@@ -374,15 +374,76 @@ describe("limits", () => {
     });
 });
 
+// A function that returns a value must not reach its end, where its caller
+// would take a value never pushed; a condition made of numbers and constants
+// is always or never taken, and code after an endless loop is never reached.
+// [name, body of f(int a) beside a global g, bytes, or null for "compiles",
+// or the refusal's line].
+describe("function bodies whose end can or cannot be reached", () => {
+    const source = (body) => `int g;\nfunction f(int a) {\n  ${body}\n}`;
+    const fallsThrough = "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final";
+    const stepUntilFour = "{ if (a > 3) return 1; a = a + 1; }";
+    const cases = [
+        ["while (1)", `while (1) ${stepUntilFour}`, null],
+        ["while (2)", `while (2) ${stepUntilFour}`, null],
+        ["a hexadecimal condition", `while (0x1) ${stepUntilFour}`, null],
+        ["a condition in two parentheses", `while ((1)) ${stepUntilFour}`, null],
+        ["a negated condition", `while (-1) ${stepUntilFour}`, null],
+        ["a float condition", `while (1.5) ${stepUntilFour}`, null],
+        ["not zero", `while (!0) ${stepUntilFour}`, null],
+        ["a comparison of numbers", `while (1 == 1) ${stepUntilFour}`, null],
+        ["arithmetic and logic over numbers", `while ((3 - 2) * 4 > 2 && !(7 % 2 == 0)) ${stepUntilFour}`, null],
+        ["a built-in constant", `while (LED_ON) ${stepUntilFour}`, null],
+        ["a for loop without an end", "for (a = 0; 1; a++) { if (a > 3) return 1; }", null],
+        ["a loop that only returns", "while (1) return a;",
+            "10 00 17 57 00 02 F2 01 00 00 00 01 12 00 16 F0 01 00 58 10 00 09 58 51"],
+        ["an early return before an endless loop", "return 1; while (1) { a = a + 1; }", null],
+        ["nested endless loops", `while (1) { while (1) ${stepUntilFour} }`, null],
+        ["an endless loop in each branch", `if (a) { while (1) ${stepUntilFour} } else { while (1) return 2; }`, null],
+        ["an if always taken that returns", "if (1) return a;",
+            "10 00 13 57 00 02 F2 01 00 00 00 01 12 00 13 F0 01 00 58 51"],
+        ["an if that may not return", "if (a) return 1;", 3],
+        ["an if that may not return, then a statement", "if (a) return 1; a = 2;", 3],
+        ["a loop that may end", `while (a) ${stepUntilFour}`, 3],
+        ["a loop never entered", "while (0) return 1;", 3],
+        ["a loop on zero as a sum", `while (1 - 1) ${stepUntilFour}`, 3],
+        ["a loop on a variable", `while (g) ${stepUntilFour}`, 3],
+        ["a loop on a call", `while (abs(1)) ${stepUntilFour}`, 3],
+        // Signed or unsigned, float or integer: the device's reading is not sure.
+        ["a comparison with a negative number", `while (-1 > 0) ${stepUntilFour}`, 3],
+        ["a float under arithmetic", `while (0.5 + 0.5) ${stepUntilFour}`, 3],
+        ["a division by zero", `while (1 / 0) ${stepUntilFour}`, 3],
+    ];
+    for (const [name, body, expected] of cases) {
+        it(name, () => {
+            if (expected === null) compiled(source(body));
+            else if (typeof expected === "string") assert.equal(hex(compiled(source(body)).bytecode), compact(expected));
+            else assert.deepEqual(errorsOf(source(body)), [{ message: fallsThrough, line: expected }]);
+        });
+    }
+
+    it("takes a constant the program declares", () => {
+        compiled(`const UNO = 1;\n${source(`while (UNO) ${stepUntilFour}`)}`);
+        assert.deepEqual(errorsOf(`const CERO = 0;\n${source(`while (CERO) ${stepUntilFour}`)}`),
+            [{ message: fallsThrough, line: 4 }]);
+    });
+
+    // A jump to the end of the body must land on a return, not on the code
+    // after the function.
+    it("closes a body without a value whose last return is conditional", () => {
+        assert.deepEqual(compiled(source("g = a; if (a > 3) return;")).listing.slice(-5), [
+            "22    12 00 1A       JMPCN 26",
+            "25    58             RETURNF",
+            "26    58             RETURNF [f]",
+            "27    51             END",
+            "Instruction count = 28",
+        ]);
+        assert.equal(hex(compiled(source("g = a; return;")).bytecode), compact("10 00 10 57 00 02 F2 01 00 F0 01 00 A0 00 00 58 51"));
+    });
+});
+
 describe("programs refused because their code would misbehave on the device", () => {
     const cases = [
-        ["a function that can run past its last return", "int c;\nfunction f() {\n  if (c) return 1;\n}",
-            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 3],
-        // Its closing return would return no value.
-        ["a function with a value that can leave its loop", "function f(int c) {\n  while (c) { return 1; }\n}",
-            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 2],
-        ["a function with a value that can run past its last statement", "int x;\nfunction f(int c) {\n  if (c) return 1;\n  x = 2;\n}",
-            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 4],
         ["a return without a value in a function that returns one", "function f(int c) {\n  if (c) return;\n  return 1;\n}",
             "La función 'f' devuelve un valor en otros return; este return también debe devolver uno", 2],
         ["delay inside an expression", "int y;\ny = delay(5) + 1;",
