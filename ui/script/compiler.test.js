@@ -614,15 +614,15 @@ describe("any input comes back as a result", () => {
             + "(if, else, while, for)",
         line,
     }];
-    const elseIfChain = (links) =>
-        `int x;\nif (x == 0) x = 0;\n${repeat(links, (i) => `else if (x == ${i + 1}) x = 1;`)}`;
+    const elseIfChain = (links, braces = 0) => `int x;\n${"{".repeat(braces)}if (x == 0) x = 0;\n`
+        + `${repeat(links, (i) => `else if (x == ${i + 1}) x = 1;`)}${"}".repeat(braces)}`;
     // 3,000 levels of each kind: the parser alone would take minutes over the
     // nested 'if's and overflow the stack over the others; the scan before it
-    // refuses them at the level past the limit.
+    // refuses them at the 101st level.
     const deep = [
         ["parentheses", `int x;\nx =\n${"(\n".repeat(3000)}1${")".repeat(3000)};`, 103],
-        ["nested if", `int x;\n${"if (x)\n".repeat(3000)}x = 1;`, 101],
-        ["an else-if chain", elseIfChain(3000), 101],
+        ["nested if", `int x;\n${"if (x)\n".repeat(3000)}x = 1;`, 102],
+        ["nested while", `int x;\n${"while (x)\n".repeat(3000)}x = 1;`, 102],
         ["braces", `int x;\n${"{\n".repeat(3000)}x = 1;\n${"}\n".repeat(3000)}`, 102],
     ];
     for (const [name, source, line] of deep) {
@@ -630,8 +630,23 @@ describe("any input comes back as a result", () => {
     }
 
     it("compiles nesting up to the limit", () => {
-        assert.equal(compiled(`int x;\n${"if (x)\n".repeat(99)}x = 1;`).stats.asmBytes, 99 * 6 + 7);
-        assert.equal(compiled(elseIfChain(98)).success, true);
+        assert.equal(compiled(`int x;\n${"if (x)\n".repeat(100)}x = 1;`).stats.asmBytes, 100 * 6 + 7);
+        assert.equal(compiled(`int x;\n${"{\n".repeat(100)}x = 1;\n${"}\n".repeat(100)}`).stats.asmBytes, 7);
+    });
+
+    // The chain nests in the parse as deep as it is long: each branch is the
+    // else-part of the one before.
+    it("takes an else-if chain of 300 branches as one level, and refuses a longer one at its 301st branch", () => {
+        assert.equal(compiled(elseIfChain(299, 99)).stats.asmBytes, 299 * 19 + 16 + 1);
+        assert.deepEqual(errorsOf(elseIfChain(3000)),
+            [{ message: "Cadena de 'else if' demasiado larga: más de 300 ramas", line: 302 }]);
+    });
+
+    it("reports a syntax error after an else-if chain of 300 branches", () => {
+        assert.deepEqual(errorsOf(`${elseIfChain(299)}\nx = ;`), [{
+            message: "mismatched input ';' expecting {'!', '~', '++', '--', '-', '(', DECLITERAL, FLOATLITERAL, HEXLITERAL, VARID}",
+            line: 302,
+        }]);
     });
 
     it("gives a failure the stack cannot hold as an internal error at line -1, and compiles normally after it", () => {
