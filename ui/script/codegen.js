@@ -108,7 +108,7 @@ export class ScriptCompiler extends DeclarationVisitor {
     // The variable a value form names, or null with varNotExist recorded.
     variableNamed(ctx) {
         const variable = this.symbols.getVariable(nameOf(ctx));
-        if (!variable) this.addError(M.varNotExist({ name: nameOf(ctx) }), lineOf(ctx));
+        if (!variable) this.undeclared(nameOf(ctx), lineOf(ctx));
         return variable ?? null;
     }
 
@@ -303,10 +303,14 @@ export class ScriptCompiler extends DeclarationVisitor {
         const name = nameOf(ctx);
         const line = lineOf(ctx);
         this.endDeclarations();
-        let error = null;
         const variable = this.symbols.getVariable(name);
-        if (this.symbols.getConstant(name)) error = M.cantModifyConst({ name });
-        else if (!variable) error = M.varNotExist({ name });
+        const constant = this.symbols.getConstant(name);
+        if (!variable && !constant) {
+            this.undeclared(name, line);
+            return null;
+        }
+        let error = null;
+        if (constant) error = M.cantModifyConst({ name });
         else if (!indexed && wholeArrayError(variable)) error = wholeArrayError(variable);
         else error = this.storeError(variable);
         if (!error) return variable;

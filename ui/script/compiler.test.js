@@ -589,6 +589,12 @@ describe("refusing what would misbehave and nothing sound", () => {
         ["an array of no elements", "int i;\nint v[0];", [["El tamaño del array debe ser mayor a 0", 2]]],
         ["a two-dimensional array of no elements", "int m[2, 0];", [["El tamaño del array debe ser mayor a 0", 1]]],
         ["a local array of no elements", "function f() {\n  int v[0]; }", [["El tamaño del array debe ser mayor a 0", 2]]],
+        // Its uses are not reported again as undeclared; other names still are.
+        ["an array of no elements, then its uses", "int i;\nint v[0];\nalias t as v;\nv[1] = 2;\ni = v[i] + t;\nv[0]++;\nt += 2;\nw = 1;",
+            [["El tamaño del array debe ser mayor a 0", 2], ["Variable 'w' no declarada", 8]]],
+        ["a local array of no elements, then its uses in and after its function",
+            "function f(int i) {\n  int v[0];\n  v[i] = 1;\n  return v[0]; }\nv[0] = 1;",
+            [["El tamaño del array debe ser mayor a 0", 2], ["Variable 'v' no declarada", 5]]],
         ["an array of one element", "int i; int v[1]; i = v[i];", "80 00 00 00 00 01 39 90 01 00 A0 00 00 51"],
 
         // Bit reads are checked as bit writes are.
