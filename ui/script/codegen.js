@@ -144,18 +144,21 @@ export class ScriptCompiler extends DeclarationVisitor {
     }
 
     // The element index of v[i] or v[r, c]; through an alias, i reaches as far
-    // as the array it stands for, reduced the same way whether literal or not. A one-bit alias has no elements to index,
-    // and an array stored as one row whatever was written has no rows.
+    // as the array it stands for, reduced the same way whether literal or not,
+    // and r and c address the rows and columns of the whole array it stands
+    // for. A one-bit alias has no elements to index, and an array stored as
+    // one row whatever was written has no rows.
     elementIndex(ctx, variable, twoDimensional) {
         const line = lineOf(ctx);
+        const array = variable.wholeArray ?? variable;
         const error = (variable.bit !== -1 && refuse.bitOfBitAlias(variable.name))
-            || (twoDimensional && variable.flattenedColumns && refuse.flattenedTwoIndex(variable.name, variable.flattenedColumns));
+            || (twoDimensional && array.flattenedColumns && refuse.flattenedTwoIndex(array.name, array.flattenedColumns));
         if (error) {
             this.addError(error, line);
             return [];
         }
         return twoDimensional
-            ? this.element(variable, ctx.expression1(), ctx.expression2(), line)
+            ? this.element(array, ctx.expression1(), ctx.expression2(), line)
             : this.index(ctx.expression1(), variable.reach, line);
     }
 

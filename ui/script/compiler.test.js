@@ -533,6 +533,13 @@ describe("refusing what would misbehave and nothing sound", () => {
             "00 00 02 90 02 00 A0 00 00 51"],
         ["literal index from an alias of an element past the array's end", "int x; int v[4]; alias e as v[1];\nx = e[3];",
             [["Índice de array fuera de rango", 2]]],
+        // Two indices through an alias of a whole array address that array's rows and columns.
+        ["two indices through an alias of a two-dimensional array", "int x; int i; int j; int m[3,4]; alias t as m; x = t[i, j];",
+            "80 02 00 00 00 04 39 80 01 00 00 00 03 39 00 00 04 37 35 90 03 00 A0 00 00 51"],
+        ["two indices through an alias of that alias", "int i; int j; int m[3,4]; alias t as m; alias u as t; u[i, j] = 5;",
+            "00 00 05 80 01 00 00 00 04 39 80 00 00 00 00 03 39 00 00 04 37 35 B0 02 00 51"],
+        ["two indices through an alias of an initialised two-dimensional array",
+            "int i; int m[2,2] = {1,2,3,4}; alias t as m;\nt[i,1] = 5;", [[twoIndexOfOneRow("m", 2), 2]]],
 
         // Only the pools of tasks that call functions must fit.
         ["a task that calls nothing after the main program's calls filled the pool",

@@ -181,6 +181,7 @@ export class SymbolTable {
             inputRegister: target.inputRegister,
             isAlias: true,
             reach: bit === -1 ? target.reach - Math.max(index, 0) : 1,
+            wholeArray: index === -1 && bit === -1 ? target.wholeArray ?? target : null,
         });
         this.generalVariables.push(variable);
         return { variable };
