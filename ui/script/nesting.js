@@ -60,20 +60,23 @@ function* tokens(source) {
 // 'for' until its statement ends (the parentheses of its condition belong to
 // it); an 'if' followed by 'else' lasts until the else-part ends. An 'else if'
 // continues the chain of its 'if' at the same level, so a chain of branches
-// is one level, with a bound of its own on its branches.
+// is one level, with a bound of its own on its branches; but inside another
+// 'if' each further branch is a level, since the look-ahead over a faulty
+// chain grows steeply with the ifs around it.
 export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRANCHES } = {}) {
     const open = [];
     let depth = 0;
-    const push = (kind, counted) => {
-        open.push({ kind, counted, branches: 1 });
-        if (counted) depth++;
+    const push = (kind, weight) => {
+        open.push({ kind, weight, branches: 1 });
+        depth += weight;
     };
     const pop = () => {
         const entry = open.pop();
-        if (entry.counted) depth--;
+        depth -= entry.weight;
         return entry;
     };
     const isBracket = (entry) => OPENERS.has(entry.kind);
+    const isIf = (entry) => entry.kind === "if" || entry.kind === "if-else";
     // Ends the statements that end at this token; an 'else' next belongs to
     // the nearest 'if' still without one, which stays open.
     const endStatement = (next) => {
@@ -85,6 +88,7 @@ export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRAN
     const closeBracket = () => {
         while (open.length > 0 && !isBracket(pop()));
     };
+    const tooDeep = (line) => ({ line, message: M.nestedTooDeep({ max: levels }) });
     const stream = tokens(source);
     let previous = "";
     let token = stream.next().value;
@@ -95,9 +99,13 @@ export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRAN
         if (text === "if" && previous === "else" && top?.kind === "if-else") {
             top.kind = "if";
             if (++top.branches > branches) return { line, message: M.chainTooLong({ max: branches }) };
+            if (open.slice(0, -1).some(isIf)) {
+                top.weight++;
+                if (++depth > levels) return tooDeep(line);
+            }
         } else if (OPENERS.has(text) || STATEMENT_HEADS.has(text)) {
-            push(STATEMENT_HEADS.get(text) ?? text, !(text === "(" && STATEMENT_HEADS.has(previous)));
-            if (depth > levels) return { line, message: M.nestedTooDeep({ max: levels }) };
+            push(STATEMENT_HEADS.get(text) ?? text, text === "(" && STATEMENT_HEADS.has(previous) ? 0 : 1);
+            if (depth > levels) return tooDeep(line);
         } else if (text === ")" || text === "]") {
             closeBracket();
         } else if (text === "}") {

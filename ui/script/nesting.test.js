@@ -23,7 +23,10 @@ test("counts brackets and the statements of if, else, while and for, not what fo
         ["if (a) x = 1; else if (b) x = 2; else if (c) x = 3; else x = 4; ".repeat(300), 1],
         ["if (a) { x = 1; } else if (b) { x = 2; } else { x = 3; }", 2],
         ["if (a) x = 1;; else if (b) x = 2;;; else x = 3;; ".repeat(300), 1],
-        ["if (a) x = 1; else if (b) { if (c) x = 2; else if (d) x = 3; } else if (e) x = 4;", 3],
+        ["while (a) { if (b) x = 1; else if (c) x = 2; else if (d) x = 3; }", 3],
+        // Inside another if, each further branch of a chain is a level.
+        ["if (a) { if (b) x = 1; else if (c) x = 2; else if (d) x = 3; }", 5],
+        ["if (a) x = 1; else if (b) { if (c) x = 2; else if (d) x = 3; } else if (e) x = 4;", 4],
         ["if (a) x = 1; else { if (b) x = 2; }", 3],
         ["function f(int a) { if (a) return 1; else return 2; } ".repeat(100), 2],
         ["while (x) { /* { { { */ x = 1; // ((((\n }", 2],
