@@ -61,6 +61,20 @@ test('an empty device, then a compile error is marked on its line', async () => 
   assert.match(await app.execute("return document.getElementById('sc-error-toast').textContent;"), /^✗ Línea 3: /);
 });
 
+// The chain nests in the parse as deep as it is long, and the compile runs
+// in a worker, whose stack is the page's to choose.
+test('an else-if chain of 300 branches compiles in the page, and a syntax error after it is reported', async () => {
+  const links = Array.from({ length: 299 }, (_, i) => `else if (x == ${i + 1}) x = ${i};`);
+  const chain = `int x;\nif (x == 0) x = 0;\n${links.join('\n')}`;
+  await setEditor(chain);
+  await press('sc-compile');
+  await waitNotice(compileStatus(compile(chain)).text, 30_000);
+  await setEditor(`${chain}\nx = ;`);
+  await press('sc-compile');
+  await waitNotice('✗ 1 error', 30_000);
+  assert.match(await app.execute("return document.getElementById('sc-error-toast').textContent;"), /^✗ Línea 302: mismatched input ';'/);
+});
+
 test('"Compilar y aplicar" writes the script module fields', async () => {
   await control('/__sim/clear', {});
   await setEditor(SCRIPT);

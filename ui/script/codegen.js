@@ -4,6 +4,7 @@ import { DeviceConstants as K } from "../src/constants.js";
 import {
     DeclarationVisitor, VALUE_BITS, bitToken, isToken, lineOf, nameOf,
 } from "./declarations.js";
+import { knownCondition } from "./constantValue.js";
 import { runsOffEnd } from "./flow.js";
 import { access, bitAccess, literalValue, opcode, simple, withOperand } from "./instructions.js";
 import { compilerMessages as M } from "./messages.js";
@@ -107,7 +108,7 @@ export class ScriptCompiler extends DeclarationVisitor {
     // The variable a value form names, or null with varNotExist recorded.
     variableNamed(ctx) {
         const variable = this.symbols.getVariable(nameOf(ctx));
-        if (!variable) this.addError(M.varNotExist({ name: nameOf(ctx) }), lineOf(ctx));
+        if (!variable) this.undeclared(nameOf(ctx), lineOf(ctx));
         return variable ?? null;
     }
 
@@ -143,18 +144,21 @@ export class ScriptCompiler extends DeclarationVisitor {
     }
 
     // The element index of v[i] or v[r, c]; through an alias, i reaches as far
-    // as the array it stands for, reduced the same way whether literal or not. A one-bit alias has no elements to index,
-    // and an array stored as one row whatever was written has no rows.
+    // as the array it stands for, reduced the same way whether literal or not,
+    // and r and c address the rows and columns of the whole array it stands
+    // for. A one-bit alias has no elements to index, and an array stored as
+    // one row whatever was written has no rows.
     elementIndex(ctx, variable, twoDimensional) {
         const line = lineOf(ctx);
+        const array = variable.wholeArray ?? variable;
         const error = (variable.bit !== -1 && refuse.bitOfBitAlias(variable.name))
-            || (twoDimensional && variable.flattenedColumns && refuse.flattenedTwoIndex(variable.name, variable.flattenedColumns));
+            || (twoDimensional && array.flattenedColumns && refuse.flattenedTwoIndex(array.name, array.flattenedColumns));
         if (error) {
             this.addError(error, line);
             return [];
         }
         return twoDimensional
-            ? this.element(variable, ctx.expression1(), ctx.expression2(), line)
+            ? this.element(array, ctx.expression1(), ctx.expression2(), line)
             : this.index(ctx.expression1(), variable.reach, line);
     }
 
@@ -302,10 +306,14 @@ export class ScriptCompiler extends DeclarationVisitor {
         const name = nameOf(ctx);
         const line = lineOf(ctx);
         this.endDeclarations();
-        let error = null;
         const variable = this.symbols.getVariable(name);
-        if (this.symbols.getConstant(name)) error = M.cantModifyConst({ name });
-        else if (!variable) error = M.varNotExist({ name });
+        const constant = this.symbols.getConstant(name);
+        if (!variable && !constant) {
+            this.undeclared(name, line);
+            return null;
+        }
+        let error = null;
+        if (constant) error = M.cantModifyConst({ name });
         else if (!indexed && wholeArrayError(variable)) error = wholeArrayError(variable);
         else error = this.storeError(variable);
         if (!error) return variable;
@@ -427,12 +435,21 @@ export class ScriptCompiler extends DeclarationVisitor {
         this.emit(withOperand("JMP", target, `JMP ${target}`));
     }
 
+    // condition, JMPCN: the jump's target is patched later. A condition
+    // decided before the program runs is noted on the jump for the flow
+    // check, which then follows the one way it takes.
+    conditionalSkip(condition) {
+        this.emitAll(this.visit(condition));
+        const skip = this.emit(simple("JMPCN"));
+        skip.knownCondition = knownCondition(condition, (name) => this.symbols.getConstant(name));
+        return skip;
+    }
+
     // if: condition, JMPCN past the then part, then part; with an else, the
     // then part ends with JMP past the else part.
     visitIfStatement(ctx) {
         this.endDeclarations();
-        this.emitAll(this.visit(ctx.expression1()));
-        const skip = this.emit(simple("JMPCN"));
+        const skip = this.conditionalSkip(ctx.expression1());
         this.visit(ctx.statement(0));
         const otherwise = ctx.statement(1);
         if (!otherwise) {
@@ -449,8 +466,7 @@ export class ScriptCompiler extends DeclarationVisitor {
     // top: condition, JMPCN past the loop, body, JMP top.
     loop(condition, body) {
         const top = this.asmLength;
-        this.emitAll(this.visit(condition));
-        const exit = this.emit(simple("JMPCN"));
+        const exit = this.conditionalSkip(condition);
         body();
         this.jumpBack(top);
         this.jumpHere(exit, "JMPCN");
@@ -530,18 +546,19 @@ export class ScriptCompiler extends DeclarationVisitor {
         return [];
     }
 
-    // Every way out of a function that returns a value must return one; and
-    // a body that ends in a return gets no closing one, so no path may run
-    // past it. Such a path is reported at the body's last statement.
+    // Every way out of a function that returns a value must return one: a
+    // path that can run past the body is reported at its last statement. A
+    // body that does not end in a return gets a closing one, and so does one
+    // that does when some path runs past that last return.
     closeBody(fn, first, body) {
         const { hasReturn, voidReturnLine } = this.funcDec;
         const closed = this.instructions.at(-1).byte0 === opcode("RETURNF");
         const fallsThrough = runsOffEnd(this.instructions, first, fn.userFuncAddress);
-        if (fallsThrough && (closed || hasReturn)) {
+        if (fallsThrough && hasReturn) {
             this.addError(refuse.functionFallsThrough(fn.name), lineOf(body.getChild(body.getChildCount() - 2)));
         }
         if (hasReturn && voidReturnLine !== undefined) this.addError(refuse.returnWithoutValue(fn.name), voidReturnLine);
-        if (!closed) this.emit(simple("RETURNF", `RETURNF [${fn.name}]`));
+        if (!closed || fallsThrough) this.emit(simple("RETURNF", `RETURNF [${fn.name}]`));
     }
 
     // A function's calls of itself were emitted before it was known whether

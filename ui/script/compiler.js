@@ -6,7 +6,7 @@ import { simple } from "./instructions.js";
 import { listingLines } from "./listing.js";
 import { compilerMessages as M } from "./messages.js";
 import { checkNamedKeys } from "./namedKeys.js";
-import { MAX_NESTING, firstTooDeep } from "./nesting.js";
+import { firstTooDeep } from "./nesting.js";
 import { parseScript } from "./syntax.js";
 
 const percentOf = (used, capacity) => Math.round((used * 100) / capacity);
@@ -85,7 +85,7 @@ function compileTree(tree) {
 
 function compileSource(source) {
     const tooDeep = firstTooDeep(source);
-    if (tooDeep !== null) return failResult([{ message: M.nestedTooDeep({ max: MAX_NESTING }), line: tooDeep }], []);
+    if (tooDeep !== null) return failResult([tooDeep], []);
     const { tree, errors } = parseScript(source);
     if (errors.length > 0) return failResult(errors, []);
     return compileTree(tree);

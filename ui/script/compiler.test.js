@@ -374,15 +374,76 @@ describe("limits", () => {
     });
 });
 
+// A function that returns a value must not reach its end, where its caller
+// would take a value never pushed; a condition made of numbers and constants
+// is always or never taken, and code after an endless loop is never reached.
+// [name, body of f(int a) beside a global g, bytes, or null for "compiles",
+// or the refusal's line].
+describe("function bodies whose end can or cannot be reached", () => {
+    const source = (body) => `int g;\nfunction f(int a) {\n  ${body}\n}`;
+    const fallsThrough = "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final";
+    const stepUntilFour = "{ if (a > 3) return 1; a = a + 1; }";
+    const cases = [
+        ["while (1)", `while (1) ${stepUntilFour}`, null],
+        ["while (2)", `while (2) ${stepUntilFour}`, null],
+        ["a hexadecimal condition", `while (0x1) ${stepUntilFour}`, null],
+        ["a condition in two parentheses", `while ((1)) ${stepUntilFour}`, null],
+        ["a negated condition", `while (-1) ${stepUntilFour}`, null],
+        ["a float condition", `while (1.5) ${stepUntilFour}`, null],
+        ["not zero", `while (!0) ${stepUntilFour}`, null],
+        ["a comparison of numbers", `while (1 == 1) ${stepUntilFour}`, null],
+        ["arithmetic and logic over numbers", `while ((3 - 2) * 4 > 2 && !(7 % 2 == 0)) ${stepUntilFour}`, null],
+        ["a built-in constant", `while (LED_ON) ${stepUntilFour}`, null],
+        ["a for loop without an end", "for (a = 0; 1; a++) { if (a > 3) return 1; }", null],
+        ["a loop that only returns", "while (1) return a;",
+            "10 00 17 57 00 02 F2 01 00 00 00 01 12 00 16 F0 01 00 58 10 00 09 58 51"],
+        ["an early return before an endless loop", "return 1; while (1) { a = a + 1; }", null],
+        ["nested endless loops", `while (1) { while (1) ${stepUntilFour} }`, null],
+        ["an endless loop in each branch", `if (a) { while (1) ${stepUntilFour} } else { while (1) return 2; }`, null],
+        ["an if always taken that returns", "if (1) return a;",
+            "10 00 13 57 00 02 F2 01 00 00 00 01 12 00 13 F0 01 00 58 51"],
+        ["an if that may not return", "if (a) return 1;", 3],
+        ["an if that may not return, then a statement", "if (a) return 1; a = 2;", 3],
+        ["a loop that may end", `while (a) ${stepUntilFour}`, 3],
+        ["a loop never entered", "while (0) return 1;", 3],
+        ["a loop on zero as a sum", `while (1 - 1) ${stepUntilFour}`, 3],
+        ["a loop on a variable", `while (g) ${stepUntilFour}`, 3],
+        ["a loop on a call", `while (abs(1)) ${stepUntilFour}`, 3],
+        // Signed or unsigned, float or integer: the device's reading is not sure.
+        ["a comparison with a negative number", `while (-1 > 0) ${stepUntilFour}`, 3],
+        ["a float under arithmetic", `while (0.5 + 0.5) ${stepUntilFour}`, 3],
+        ["a division by zero", `while (1 / 0) ${stepUntilFour}`, 3],
+    ];
+    for (const [name, body, expected] of cases) {
+        it(name, () => {
+            if (expected === null) compiled(source(body));
+            else if (typeof expected === "string") assert.equal(hex(compiled(source(body)).bytecode), compact(expected));
+            else assert.deepEqual(errorsOf(source(body)), [{ message: fallsThrough, line: expected }]);
+        });
+    }
+
+    it("takes a constant the program declares", () => {
+        compiled(`const UNO = 1;\n${source(`while (UNO) ${stepUntilFour}`)}`);
+        assert.deepEqual(errorsOf(`const CERO = 0;\n${source(`while (CERO) ${stepUntilFour}`)}`),
+            [{ message: fallsThrough, line: 4 }]);
+    });
+
+    // A jump to the end of the body must land on a return, not on the code
+    // after the function.
+    it("closes a body without a value whose last return is conditional", () => {
+        assert.deepEqual(compiled(source("g = a; if (a > 3) return;")).listing.slice(-5), [
+            "22    12 00 1A       JMPCN 26",
+            "25    58             RETURNF",
+            "26    58             RETURNF [f]",
+            "27    51             END",
+            "Instruction count = 28",
+        ]);
+        assert.equal(hex(compiled(source("g = a; return;")).bytecode), compact("10 00 10 57 00 02 F2 01 00 F0 01 00 A0 00 00 58 51"));
+    });
+});
+
 describe("programs refused because their code would misbehave on the device", () => {
     const cases = [
-        ["a function that can run past its last return", "int c;\nfunction f() {\n  if (c) return 1;\n}",
-            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 3],
-        // Its closing return would return no value.
-        ["a function with a value that can leave its loop", "function f(int c) {\n  while (c) { return 1; }\n}",
-            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 2],
-        ["a function with a value that can run past its last statement", "int x;\nfunction f(int c) {\n  if (c) return 1;\n  x = 2;\n}",
-            "La función 'f' puede llegar al final sin pasar por un return; agregá un return al final", 4],
         ["a return without a value in a function that returns one", "function f(int c) {\n  if (c) return;\n  return 1;\n}",
             "La función 'f' devuelve un valor en otros return; este return también debe devolver uno", 2],
         ["delay inside an expression", "int y;\ny = delay(5) + 1;",
@@ -472,6 +533,13 @@ describe("refusing what would misbehave and nothing sound", () => {
             "00 00 02 90 02 00 A0 00 00 51"],
         ["literal index from an alias of an element past the array's end", "int x; int v[4]; alias e as v[1];\nx = e[3];",
             [["Índice de array fuera de rango", 2]]],
+        // Two indices through an alias of a whole array address that array's rows and columns.
+        ["two indices through an alias of a two-dimensional array", "int x; int i; int j; int m[3,4]; alias t as m; x = t[i, j];",
+            "80 02 00 00 00 04 39 80 01 00 00 00 03 39 00 00 04 37 35 90 03 00 A0 00 00 51"],
+        ["two indices through an alias of that alias", "int i; int j; int m[3,4]; alias t as m; alias u as t; u[i, j] = 5;",
+            "00 00 05 80 01 00 00 00 04 39 80 00 00 00 00 03 39 00 00 04 37 35 B0 02 00 51"],
+        ["two indices through an alias of an initialised two-dimensional array",
+            "int i; int m[2,2] = {1,2,3,4}; alias t as m;\nt[i,1] = 5;", [[twoIndexOfOneRow("m", 2), 2]]],
 
         // Only the pools of tasks that call functions must fit.
         ["a task that calls nothing after the main program's calls filled the pool",
@@ -528,6 +596,12 @@ describe("refusing what would misbehave and nothing sound", () => {
         ["an array of no elements", "int i;\nint v[0];", [["El tamaño del array debe ser mayor a 0", 2]]],
         ["a two-dimensional array of no elements", "int m[2, 0];", [["El tamaño del array debe ser mayor a 0", 1]]],
         ["a local array of no elements", "function f() {\n  int v[0]; }", [["El tamaño del array debe ser mayor a 0", 2]]],
+        // Its uses are not reported again as undeclared; other names still are.
+        ["an array of no elements, then its uses", "int i;\nint v[0];\nalias t as v;\nv[1] = 2;\ni = v[i] + t;\nv[0]++;\nt += 2;\nw = 1;",
+            [["El tamaño del array debe ser mayor a 0", 2], ["Variable 'w' no declarada", 8]]],
+        ["a local array of no elements, then its uses in and after its function",
+            "function f(int i) {\n  int v[0];\n  v[i] = 1;\n  return v[0]; }\nv[0] = 1;",
+            [["El tamaño del array debe ser mayor a 0", 2], ["Variable 'v' no declarada", 5]]],
         ["an array of one element", "int i; int v[1]; i = v[i];", "80 00 00 00 00 01 39 90 01 00 A0 00 00 51"],
 
         // Bit reads are checked as bit writes are.
@@ -553,15 +627,15 @@ describe("any input comes back as a result", () => {
             + "(if, else, while, for)",
         line,
     }];
-    const elseIfChain = (links) =>
-        `int x;\nif (x == 0) x = 0;\n${repeat(links, (i) => `else if (x == ${i + 1}) x = 1;`)}`;
+    const elseIfChain = (links, braces = 0) => `int x;\n${"{".repeat(braces)}if (x == 0) x = 0;\n`
+        + `${repeat(links, (i) => `else if (x == ${i + 1}) x = 1;`)}${"}".repeat(braces)}`;
     // 3,000 levels of each kind: the parser alone would take minutes over the
     // nested 'if's and overflow the stack over the others; the scan before it
-    // refuses them at the level past the limit.
+    // refuses them at the 101st level.
     const deep = [
         ["parentheses", `int x;\nx =\n${"(\n".repeat(3000)}1${")".repeat(3000)};`, 103],
-        ["nested if", `int x;\n${"if (x)\n".repeat(3000)}x = 1;`, 101],
-        ["an else-if chain", elseIfChain(3000), 101],
+        ["nested if", `int x;\n${"if (x)\n".repeat(3000)}x = 1;`, 102],
+        ["nested while", `int x;\n${"while (x)\n".repeat(3000)}x = 1;`, 102],
         ["braces", `int x;\n${"{\n".repeat(3000)}x = 1;\n${"}\n".repeat(3000)}`, 102],
     ];
     for (const [name, source, line] of deep) {
@@ -569,8 +643,23 @@ describe("any input comes back as a result", () => {
     }
 
     it("compiles nesting up to the limit", () => {
-        assert.equal(compiled(`int x;\n${"if (x)\n".repeat(99)}x = 1;`).stats.asmBytes, 99 * 6 + 7);
-        assert.equal(compiled(elseIfChain(98)).success, true);
+        assert.equal(compiled(`int x;\n${"if (x)\n".repeat(100)}x = 1;`).stats.asmBytes, 100 * 6 + 7);
+        assert.equal(compiled(`int x;\n${"{\n".repeat(100)}x = 1;\n${"}\n".repeat(100)}`).stats.asmBytes, 7);
+    });
+
+    // The chain nests in the parse as deep as it is long: each branch is the
+    // else-part of the one before.
+    it("takes an else-if chain of 300 branches as one level, and refuses a longer one at its 301st branch", () => {
+        assert.equal(compiled(elseIfChain(299, 99)).stats.asmBytes, 299 * 19 + 16 + 1);
+        assert.deepEqual(errorsOf(elseIfChain(3000)),
+            [{ message: "Cadena de 'else if' demasiado larga: más de 300 ramas", line: 302 }]);
+    });
+
+    it("reports a syntax error after an else-if chain of 300 branches", () => {
+        assert.deepEqual(errorsOf(`${elseIfChain(299)}\nx = ;`), [{
+            message: "mismatched input ';' expecting {'!', '~', '++', '--', '-', '(', DECLITERAL, FLOATLITERAL, HEXLITERAL, VARID}",
+            line: 302,
+        }]);
     });
 
     it("gives a failure the stack cannot hold as an internal error at line -1, and compiles normally after it", () => {

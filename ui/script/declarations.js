@@ -58,6 +58,12 @@ export class DeclarationVisitor extends tamvikCVisitor {
         this.errors.push({ message, line });
     }
 
+    // A name that is no variable, reported unless its declaration was
+    // refused already.
+    undeclared(name, line) {
+        if (!this.symbols.wasRefused(name)) this.addError(M.varNotExist({ name }), line);
+    }
+
     emit(instruction) {
         this.instructions.push(instruction);
         this.asmLength += instruction.length;
@@ -154,6 +160,7 @@ export class DeclarationVisitor extends tamvikCVisitor {
         // An index into no elements would be reduced modulo 0.
         if (rows * columns === 0) {
             this.addError(arraySizeZero(), line);
+            this.symbols.refuseName(name);
             return [];
         }
         let outcome;
@@ -258,7 +265,8 @@ export class DeclarationVisitor extends tamvikCVisitor {
         if (this.checkDeclFinished(line)) return [];
         const target = this.symbols.getVariable(targetName);
         if (!target) {
-            this.addError(M.varNotExist({ name: targetName }), line);
+            this.undeclared(targetName, line);
+            if (this.symbols.wasRefused(targetName)) this.symbols.refuseName(ctx.VARID(0).getText());
             return [];
         }
         let index = -1;

@@ -1,5 +1,5 @@
 // Control flow over a stretch of emitted code: whether execution can run off
-// its end, as a function body must not once its last instruction is a return.
+// its end, as the body of a function that returns a value must not.
 import { opcode } from "./instructions.js";
 
 const JMP = opcode("JMP");
@@ -10,11 +10,18 @@ const TASK = opcode("TASK");
 const operand16 = (instruction) => (instruction.byte1 << 8) | instruction.byte2;
 const taskEnd = (instruction) => (instruction.byte2 << 8) | instruction.byte3;
 
+// A condition known before the program runs takes one way only.
+function conditionalSuccessors(instruction, next) {
+    const target = operand16(instruction);
+    if (instruction.knownCondition === true) return [next];
+    return instruction.knownCondition === false ? [target] : [next, target];
+}
+
 function successors(instruction, next) {
     switch (instruction.byte0) {
         case RETURNF: return [];
         case JMP: return [operand16(instruction)];
-        case JMPCN: return [next, operand16(instruction)];
+        case JMPCN: return conditionalSuccessors(instruction, next);
         case TASK: return [next, taskEnd(instruction)];
         default: return [next];
     }

@@ -26,6 +26,9 @@ export class ScriptInstruction {
         this.byte4 = 0;
         this.text = text;
         this.length = getLength(op);
+        // Of a conditional jump: true or false when its condition is decided
+        // before the program runs, else null. Only the flow check reads it.
+        this.knownCondition = null;
     }
 
     patchConstant(value, text) {

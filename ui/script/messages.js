@@ -54,6 +54,7 @@ const texts = {
     tooManyCalls: "Función '{name}': demasiadas llamadas (máximo {max})",
     // Limits of the compiler itself on what it reads.
     nestedTooDeep: "Anidamiento demasiado profundo: más de {max} niveles de paréntesis, llaves o sentencias unas dentro de otras (if, else, while, for)",
+    chainTooLong: "Cadena de 'else if' demasiado larga: más de {max} ramas",
     moreErrorsLeftOut: "Hay más errores que no se muestran: se muestran los primeros {shown}",
 };
 

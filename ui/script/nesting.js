@@ -1,9 +1,13 @@
 // How deeply a source nests, found by one pass over its characters before
 // the parser sees it. The parser and the compiler's walk recurse once per
 // level, and the parser's look-ahead over nested 'if's grows faster than
-// their number, so a source nested past the limit is refused unparsed.
+// their number, so a source nested past the limit is refused unparsed. The
+// branches of an 'else if' chain nest in the parse too: the reporting
+// parser's look-ahead over a faulty chain runs out of stack near 400 of them.
+import { compilerMessages as M } from "./messages.js";
 
-export const MAX_NESTING = 100;
+const MAX_NESTING = 100;
+const MAX_BRANCHES = 300;
 
 const OPENERS = new Set(["(", "[", "{"]);
 const STATEMENT_HEADS = new Map([["if", "if"], ["while", "loop"], ["for", "loop"]]);
@@ -51,42 +55,69 @@ function* tokens(source) {
     }
 }
 
-// The line of the first token nested deeper than the limit, or null. Each
-// open bracket is a level, and so is each 'if', 'while' and 'for' until its
-// statement ends; an 'if' followed by 'else' lasts until the else-part ends,
-// so a chain of 'else if' nests one level per link, as its parse does.
-export function firstTooDeep(source, limit = MAX_NESTING) {
+// The first place a source nests deeper than the limits, as {line, message},
+// or null. Each open bracket is a level, and so is each 'if', 'while' and
+// 'for' until its statement ends (the parentheses of its condition belong to
+// it); an 'if' followed by 'else' lasts until the else-part ends. An 'else if'
+// continues the chain of its 'if' at the same level, so a chain of branches
+// is one level, with a bound of its own on its branches; but inside another
+// 'if' each further branch is a level, since the look-ahead over a faulty
+// chain grows steeply with the ifs around it.
+export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRANCHES } = {}) {
     const open = [];
+    let depth = 0;
+    const push = (kind, weight) => {
+        open.push({ kind, weight, branches: 1 });
+        depth += weight;
+    };
+    const pop = () => {
+        const entry = open.pop();
+        depth -= entry.weight;
+        return entry;
+    };
+    const isBracket = (entry) => OPENERS.has(entry.kind);
+    const isIf = (entry) => entry.kind === "if" || entry.kind === "if-else";
     // Ends the statements that end at this token; an 'else' next belongs to
     // the nearest 'if' still without one, which stays open.
     const endStatement = (next) => {
-        for (let top = open.at(-1); top && !OPENERS.has(top); top = open.at(-1)) {
-            if (top === "if" && next === "else") return;
-            open.pop();
+        for (let top = open.at(-1); top && !isBracket(top); top = open.at(-1)) {
+            if (top.kind === "if" && next === "else") return;
+            pop();
         }
     };
     const closeBracket = () => {
-        while (open.length > 0 && !OPENERS.has(open.pop()));
+        while (open.length > 0 && !isBracket(pop()));
     };
+    const tooDeep = (line) => ({ line, message: M.nestedTooDeep({ max: levels }) });
     const stream = tokens(source);
+    let previous = "";
     let token = stream.next().value;
     while (token) {
         const following = stream.next().value;
-        const { text } = token;
-        if (OPENERS.has(text) || STATEMENT_HEADS.has(text)) {
-            open.push(STATEMENT_HEADS.get(text) ?? text);
-            if (open.length > limit) return token.line;
+        const { text, line } = token;
+        const top = open.at(-1);
+        if (text === "if" && previous === "else" && top?.kind === "if-else") {
+            top.kind = "if";
+            if (++top.branches > branches) return { line, message: M.chainTooLong({ max: branches }) };
+            if (open.slice(0, -1).some(isIf)) {
+                top.weight++;
+                if (++depth > levels) return tooDeep(line);
+            }
+        } else if (OPENERS.has(text) || STATEMENT_HEADS.has(text)) {
+            push(STATEMENT_HEADS.get(text) ?? text, text === "(" && STATEMENT_HEADS.has(previous) ? 0 : 1);
+            if (depth > levels) return tooDeep(line);
         } else if (text === ")" || text === "]") {
             closeBracket();
         } else if (text === "}") {
             closeBracket();
             endStatement(following?.text);
-        } else if (text === ";" && following?.text !== ";" && open.at(-1) !== "(" && open.at(-1) !== "[") {
+        } else if (text === ";" && following?.text !== ";" && top?.kind !== "(" && top?.kind !== "[") {
             // A statement may end in several ';': the last one ends it.
             endStatement(following?.text);
-        } else if (text === "else" && open.at(-1) === "if") {
-            open[open.length - 1] = "if-else";
+        } else if (text === "else" && top?.kind === "if") {
+            top.kind = "if-else";
         }
+        previous = text;
         token = following;
     }
     return null;

@@ -35,6 +35,18 @@ export class SymbolTable {
         this.localVariables = [];
         this.localSlotCounter = 1;
         this.inFuncDec = false;
+        this.refusedGlobals = new Set();
+        this.refusedLocals = new Set();
+    }
+
+    // Names whose declaration was refused for a fault of its own: their uses
+    // are not reported again as undeclared.
+    refuseName(name) {
+        (this.inFuncDec ? this.refusedLocals : this.refusedGlobals).add(name);
+    }
+
+    wasRefused(name) {
+        return (this.inFuncDec && this.refusedLocals.has(name)) || this.refusedGlobals.has(name);
     }
 
     getConstant(name) {
@@ -68,6 +80,7 @@ export class SymbolTable {
     startFunction() {
         this.inFuncDec = true;
         this.localVariables = [];
+        this.refusedLocals = new Set();
         this.localSlotCounter = 1;
     }
 
@@ -168,6 +181,7 @@ export class SymbolTable {
             inputRegister: target.inputRegister,
             isAlias: true,
             reach: bit === -1 ? target.reach - Math.max(index, 0) : 1,
+            wholeArray: index === -1 && bit === -1 ? target.wholeArray ?? target : null,
         });
         this.generalVariables.push(variable);
         return { variable };

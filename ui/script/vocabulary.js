@@ -38,19 +38,21 @@ Object.assign(typePredicates, {
 
 // One global, system variable, local or alias. The static predicates test
 // any type byte; the instance getters of the same names test the own one.
-// Two facts only the compiler uses: `reach`, the elements an index may
-// address from `address` on (an alias of a whole array reaches the array),
-// and `flattenedColumns`, the columns written for a two-dimensional
-// declaration stored as one row (0 for any other variable).
+// Three facts only the compiler uses: `reach`, the elements an index may
+// address from `address` on (an alias of a whole array reaches the array);
+// `wholeArray`, the array an alias of a whole array stands for, whose rows
+// and columns two indices through the alias address (null for any other
+// variable); and `flattenedColumns`, the columns written for a
+// two-dimensional declaration stored as one row (0 for any other variable).
 export class ScriptVariable {
     constructor({
         name, varType, system = false, address = 0, modbusAddress = 0, bit = -1,
         length = 1, rows = 1, columns = length, inputRegister = false, isAlias = false, isLocal = false,
-        reach = length, flattenedColumns = 0,
+        reach = length, wholeArray = null, flattenedColumns = 0,
     }) {
         Object.assign(this, {
             name, varType, system, address, modbusAddress, bit, length, rows, columns, inputRegister, isAlias, isLocal,
-            reach, flattenedColumns,
+            reach, wholeArray, flattenedColumns,
         });
     }
 
