@@ -11,6 +11,7 @@
 #include <asio/use_awaitable.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -175,8 +176,9 @@ TEST_F(MqttTest, SimulatedDeviceAnswersThroughTheBroker) {
 
 TEST_F(MqttTest, RepliesAreReadAsText) {
   Broker broker;
-  std::string reply;
-  Peer device(broker.port(), "halvin/1", [&reply](const std::string&) { return reply; });
+  // Set by the test, read by the device's thread when a request arrives.
+  std::atomic<const char*> reply = "";
+  Peer device(broker.port(), "halvin/1", [&reply](const std::string&) { return std::string(reply.load()); });
   ASSERT_TRUE(connect(broker.port()).is_ok());
 
   reply = "{\"t\":\"a\xff" "b\"}";
@@ -376,7 +378,8 @@ TEST_F(MqttTest, BrokerRequiringCredentialsRefusesOthers) {
 
 TEST_F(MqttTest, IncomingPacketsAreLimitedAtTheirEdge) {
   Broker broker;
-  std::size_t packet_bytes = 0;
+  // Set by the test, read by the device's thread when a request arrives.
+  std::atomic<std::size_t> packet_bytes = 0;
   // On "halvin/1/response" a PUBLISH at QoS 0 carries 22 bytes besides its payload:
   // type, two length bytes, topic length and the 17 bytes of the topic.
   Peer device(broker.port(), "halvin/1", [&packet_bytes](const std::string&) {
