@@ -50,7 +50,8 @@ asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16
 
   auto created = MqttConnection::create({normalise_mqtt_host(host), port,
                                          mqtt_client_id(std::chrono::system_clock::now()), std::move(username),
-                                         std::move(password), topic + "/response", timings.connect_timeout});
+                                         std::move(password), topic + "/response", timings.connect_timeout,
+                                         timings.keep_alive});
   if (auto* error = std::get_if<std::string>(&created)) co_return Reply::fail(*error);
   auto client = std::get<std::shared_ptr<MqttConnection>>(std::move(created));
 

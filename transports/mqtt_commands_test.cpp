@@ -6,9 +6,16 @@
 #include "transports/mqtt_test_peers.h"
 #include "transports/test_runtime.h"
 
+#include <asio/steady_timer.hpp>
+#include <asio/this_coro.hpp>
+#include <asio/use_awaitable.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <ostream>
 #include <regex>
 
 using namespace std::chrono_literals;
@@ -48,6 +55,66 @@ Peer::Answer answer_with(std::string reply) {
 
 Peer::Answer silent() {
   return [](const std::string&) { return std::nullopt; };
+}
+
+const std::string connack_accepted("\x20\x02\x00\x00", 4);
+
+// Serves by reading up to the first PUBLISH and answering it with `bytes` in
+// one write; then closes at once, or only once the client has let go.
+RawBroker::Serve on_publish_send(std::string bytes, bool close_at_once) {
+  return [bytes, close_at_once](RawBroker&, int connection) {
+    for (int n = 0; n < 10; ++n) {
+      auto packet = RawBroker::read_packet(connection);
+      if (!packet) return;
+      if ((packet->first & 0xF0) == 0x30) break;
+    }
+    ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    for (int n = 0; n < 100 && !close_at_once && RawBroker::read_packet(connection); ++n) {
+    }
+  };
+}
+
+// The process's threads and open descriptors.
+struct Footprint {
+  std::ptrdiff_t threads = 0, descriptors = 0;
+  bool operator==(const Footprint&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Footprint& f) {
+  return out << f.threads << " threads, " << f.descriptors << " descriptors";
+}
+
+Footprint footprint() {
+  auto entries = [](const char* folder) {
+    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+  };
+  return {entries("/proc/self/task"), entries("/proc/self/fd")};
+}
+
+// Waits up to 10 s for the footprint to be `before` again: a thread that has
+// finished may still be on its way out. What it is then.
+Footprint footprint_back_to(const Footprint& before) {
+  Footprint now = footprint();
+  for (int i = 0; i < 1000 && !(now == before); ++i) {
+    std::this_thread::sleep_for(10ms);
+    now = footprint();
+  }
+  return now;
+}
+
+// The runtime makes its timer machinery, descriptors included, at the
+// process's first wait, and keeps it.
+asio::awaitable<Reply> first_wait() {
+  asio::steady_timer timer(co_await asio::this_coro::executor, 0ms);
+  co_await timer.async_wait(asio::use_awaitable);
+  co_return Reply::ok();
+}
+
+// The largest send buffer that the kernel grows a TCP socket to.
+long tcp_send_buffer_max() {
+  long least = 0, initial = 0, most = 0;
+  std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> least >> initial >> most;
+  return most;
 }
 
 }  // namespace
@@ -109,8 +176,9 @@ TEST_F(MqttTest, SimulatedDeviceAnswersThroughTheBroker) {
 
 TEST_F(MqttTest, RepliesAreReadAsText) {
   Broker broker;
-  std::string reply;
-  Peer device(broker.port(), "halvin/1", [&reply](const std::string&) { return reply; });
+  // Set by the test, read by the device's thread when a request arrives.
+  std::atomic<const char*> reply = "";
+  Peer device(broker.port(), "halvin/1", [&reply](const std::string&) { return std::string(reply.load()); });
   ASSERT_TRUE(connect(broker.port()).is_ok());
 
   reply = "{\"t\":\"a\xff" "b\"}";
@@ -306,4 +374,129 @@ TEST_F(MqttTest, BrokerRequiringCredentialsRefusesOthers) {
             "Connection Refused: not authorised.");
   EXPECT_EQ(error_of(connect(broker.port(), "halvin/1", peer_host(), "tech", "wrong")),
             "Connection Refused: not authorised.");
+}
+
+TEST_F(MqttTest, IncomingPacketsAreLimitedAtTheirEdge) {
+  Broker broker;
+  // Set by the test, read by the device's thread when a request arrives.
+  std::atomic<std::size_t> packet_bytes = 0;
+  // On "halvin/1/response" a PUBLISH at QoS 0 carries 22 bytes besides its payload:
+  // type, two length bytes, topic length and the 17 bytes of the topic.
+  Peer device(broker.port(), "halvin/1", [&packet_bytes](const std::string&) {
+    return "\"" + std::string(packet_bytes - 22 - 2, 'x') + "\"";
+  });
+  struct Case {
+    std::size_t bytes;
+    std::string error;  // empty: the reply passes
+  } cases[] = {
+      {10240, ""},
+      {10241, "MQTT desconectado: Incoming packet of 10241 bytes exceeds the limit of 10240 bytes."},
+  };
+  for (auto& c : cases) {
+    ASSERT_TRUE(connect(broker.port()).is_ok());
+    packet_bytes = c.bytes;
+    Reply reply = rpc("getStatus");
+    if (c.error.empty()) {
+      ASSERT_TRUE(reply.is_ok()) << c.bytes << ": " << reply.error();
+      EXPECT_EQ(reply.value().get<std::string>().size(), c.bytes - 24);
+    } else {
+      ASSERT_FALSE(reply.is_ok()) << c.bytes << " bytes passed";
+      EXPECT_EQ(reply.error(), c.error);
+    }
+  }
+}
+
+TEST_F(MqttTest, AReplyInFrontOfAnOversizedPacketAnswersItsCall) {
+  // Both in one write, the reply first.
+  RawBroker broker(connack_accepted,
+                   on_publish_send(mqtt_test::publish_packet("halvin/1/response", R"({"reply":"OK"})") +
+                                       mqtt_test::publish_packet_of("halvin/1/response", 10241),
+                                   false));
+  constexpr std::size_t runs = 50;
+  for (std::size_t run = 1; run <= runs; ++run) {
+    ASSERT_TRUE(connect(broker.port()).is_ok());
+    EXPECT_EQ(error_of(rpc("getStatus")), "<ok {\"reply\":\"OK\"}>") << "run " << run;
+    // Then the session is dead: the broker sees it go, and the next call is refused.
+    ASSERT_TRUE(broker.closed(run)) << "run " << run;
+    EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: The client is not currently connected.");
+  }
+}
+
+TEST_F(MqttTest, AConnectionClosedInsideAPacketIsLost) {
+  const std::string reply = mqtt_test::publish_packet("halvin/1/response", R"({"reply":"OK"})");
+  auto close_at_once = [](RawBroker&, int) {};
+  struct Case {
+    const char* where;
+    std::string connack;
+    RawBroker::Serve serve;
+    std::string connect_error, rpc_error;
+  } cases[] = {
+      {"inside the CONNACK", std::string("\x20\x02\x00", 3), close_at_once, "The connection was lost.", ""},
+      {"inside a reply's header", connack_accepted, on_publish_send("\x30", true), "",
+       "MQTT desconectado: The connection was lost."},
+      {"inside a reply's payload", connack_accepted, on_publish_send(reply.substr(0, reply.size() - 4), true), "",
+       "MQTT desconectado: The connection was lost."},
+  };
+  for (auto& c : cases) {
+    RawBroker broker(c.connack, c.serve);
+    if (!c.connect_error.empty()) {
+      EXPECT_EQ(error_of(connect(broker.port())), c.connect_error) << c.where;
+      continue;
+    }
+    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.where;
+    EXPECT_EQ(error_of(rpc("getStatus")), c.rpc_error) << c.where;
+  }
+}
+
+// A broker that stops reading: the client's requests pile up on the way to it
+// while it goes on sending replies and acknowledging publishes it never read.
+TEST_F(MqttTest, ABrokerThatStopsReadingHoldsNothingBack) {
+  runtime.run(first_wait());
+  state.timings.keep_alive = 5s;  // the least the library takes
+  state.timings.rpc = 30s;        // longer than the keep-alive takes to end the session
+  const std::string request(10000, 'p');
+  const std::string reply_packet = mqtt_test::publish_packet("halvin/1/response", R"({"reply":"OK"})");
+  // Enough 10 KB requests to fill the client's socket, the broker's and what lies between.
+  const long calls = (tcp_send_buffer_max() + (1 << 20)) / 10000;
+
+  struct Case {
+    const char* ending;
+    bool by_disconnect;
+    std::string error;  // of the call that waits meanwhile
+  } cases[] = {
+      {"keep-alive", false, "MQTT desconectado: Keep-alive timed out: the broker did not answer a ping."},
+      {"mqtt_disconnect", true, ""},
+  };
+  for (auto& c : cases) {
+    RawBroker broker(connack_accepted);
+    const Footprint before = footprint();
+    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.ending;
+
+    for (long call = 0; call < calls; ++call) {
+      auto reply = runtime.start(mqtt_rpc(state, "setConfig", request));
+      // A reply on the broker's own clock until one answers, each with acknowledgements
+      // for the packet ids around the call's (the subscription took the first).
+      for (int tick = 0; tick < 50; ++tick) {
+        std::string acks;
+        for (long id = std::max(1L, call - 6); id < call + 10; ++id) acks += mqtt_test::puback_packet(unsigned(id));
+        broker.send(acks + reply_packet);
+        if (reply.wait_for(100ms) == std::future_status::ready) break;
+      }
+      Reply r = TestRuntime::wait(reply, 60s);
+      ASSERT_TRUE(r.is_ok()) << c.ending << ", call " << call << " of " << calls << ": " << r.error();
+    }
+    if (!c.by_disconnect) {
+      // A reply still on its way answers the next call; the call after them waits.
+      Reply r = Reply::ok();
+      for (int n = 0; n < 50 && r.is_ok(); ++n) {
+        auto waiting = runtime.start(mqtt_rpc(state, "getStatus", nullptr));
+        r = TestRuntime::wait(waiting, 60s);
+      }
+      EXPECT_EQ(error_of(r), c.error) << c.ending;
+    }
+    runtime.run(mqtt_disconnect(state));
+    broker.let_go();
+    ASSERT_TRUE(broker.closed(1));
+    EXPECT_EQ(footprint_back_to(before), before) << c.ending;
+  }
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int keep_alive_seconds = 30;
 // How long one turn of the loop may sleep: bounds how late a stop is seen.
 constexpr int loop_turn_ms = 100;
 
@@ -104,20 +103,19 @@ void MqttConnection::stop() { stopping_ = true; }
 
 void MqttConnection::run() {
   std::string error;
-  if (int code = mosquitto_connect_async(mosq_, settings_.host.c_str(), settings_.port, keep_alive_seconds);
+  if (int code = mosquitto_connect_async(mosq_, settings_.host.c_str(), settings_.port,
+                                         static_cast<int>(settings_.keep_alive.count()));
       code != MOSQ_ERR_SUCCESS)
     error = error_text(code, errno);
   else
     // Taken over before the first read: every incoming packet passes the guard.
-    guard_ = std::make_unique<MqttGuard>(mosquitto_socket(mosq_), mqtt_packet_limit,
-                                         [this](std::string failure) { fail_later(std::move(failure)); });
+    guard_ = std::make_unique<MqttGuard>(mosquitto_socket(mosq_), mqtt_packet_limit);
   const auto deadline = std::chrono::steady_clock::now() + settings_.connect_timeout;
   while (error.empty() && !stopping_) {
     int code = mosquitto_loop(mosq_, loop_turn_ms, 1);
     int system_error = errno;
     error = take_failure();
-    if (error.empty() && code != MOSQ_ERR_SUCCESS)
-      error = error_text(disconnect_code_ != MOSQ_ERR_SUCCESS ? disconnect_code_ : code, system_error);
+    if (error.empty() && code != MOSQ_ERR_SUCCESS) error = connection_error(code, system_error);
     if (error.empty() && !accepted_ && std::chrono::steady_clock::now() >= deadline) error = std::strerror(ETIMEDOUT);
   }
   {
@@ -131,6 +129,12 @@ void MqttConnection::run() {
   if (!stopping_) end_with(error);
   // An attempt that ends without a report closes the channel instead.
   if (report_) report_->close();
+}
+
+std::string MqttConnection::connection_error(int code, int system_error) const {
+  // The guard knows why it ended the stream; the client only saw it end.
+  if (std::string why = guard_ ? guard_->failure() : std::string(); !why.empty()) return why;
+  return error_text(disconnect_code_ != MOSQ_ERR_SUCCESS ? disconnect_code_ : code, system_error);
 }
 
 void MqttConnection::end_with(const std::string& error) {

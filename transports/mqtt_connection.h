@@ -27,6 +27,7 @@ struct MqttSettings {
   std::string password;
   std::string subscription;  // filter subscribed at QoS 0 once accepted
   std::chrono::milliseconds connect_timeout{5000};
+  std::chrono::seconds keep_alive{30};
 };
 
 // Both directions: a packet over this size is a connection error.
@@ -56,6 +57,8 @@ class MqttConnection : public std::enable_shared_from_this<MqttConnection> {
  private:
   explicit MqttConnection(MqttSettings settings);
   void run();
+  // The text of an error that the client's loop returned.
+  std::string connection_error(int code, int system_error) const;
   void end_with(const std::string& error);
   void fail_later(std::string error);
   std::string take_failure();

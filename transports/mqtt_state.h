@@ -15,6 +15,9 @@ struct MqttReplySlot;
 struct MqttTimings {
   // Opening TCP and exchanging CONNECT/CONNACK, inside the event loop.
   std::chrono::milliseconds connect_timeout = std::chrono::seconds(5);
+  // A ping is due when the client has sent nothing for this long; a broker
+  // that leaves it unanswered ends the session. The library takes 5 s at least.
+  std::chrono::seconds keep_alive{30};
   // How long mqtt_connect waits for the event loop's report.
   std::chrono::milliseconds connect_wait = std::chrono::seconds(8);
   // How long one RPC waits for its reply, counted from its publish.

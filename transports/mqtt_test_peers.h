@@ -1,13 +1,14 @@
 #pragma once
 // Real peers for the MQTT tests: a mosquitto broker on a free port of the test's own loopback address,
-// a second MQTT client that plays the device, and a bare TCP listener that
-// records the CONNECT packet and answers it (or not).
+// a second MQTT client that plays the device, and a broker on a bare socket
+// for what mosquitto never does.
 
 #include "transports/loopback_port.h"
 
 #include <mosquitto.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,13 +147,43 @@ class Peer {
   std::vector<std::string> requests_;
 };
 
-// Accepts one connection, keeps the CONNECT packet and answers CONNACK
-// accepted when `accept` is set; otherwise stays silent.
+// The bytes of MQTT packets, as a broker writes them.
+inline std::string remaining_length(std::size_t length) {
+  std::string bytes;
+  do {
+    bytes += static_cast<char>((length % 128) | (length >= 128 ? 0x80 : 0));
+    length /= 128;
+  } while (length > 0);
+  return bytes;
+}
+
+// A PUBLISH at QoS 0.
+inline std::string publish_packet(const std::string& topic, const std::string& payload) {
+  std::string body = std::string{char(topic.size() >> 8), char(topic.size() & 0xFF)} + topic + payload;
+  return "\x30" + remaining_length(body.size()) + body;
+}
+
+// A PUBLISH at QoS 0 of exactly `bytes` bytes on the wire, its payload padded.
+inline std::string publish_packet_of(const std::string& topic, std::size_t bytes) {
+  std::size_t payload = bytes - 1 - 2 - topic.size();
+  payload -= remaining_length(payload + 2 + topic.size()).size();
+  return publish_packet(topic, std::string(payload, 'x'));
+}
+
+inline std::string puback_packet(unsigned id) { return {'\x40', '\x02', char(id >> 8), char(id & 0xFF)}; }
+
+// A broker of the test's own on a bare socket, for what mosquitto never
+// does. It takes connections one after the other: reads the CONNECT, answers
+// it with `answer` (nothing when empty), hands the connection to `serve` and
+// closes it when that returns.
 class RawBroker {
  public:
+  using Serve = std::function<void(RawBroker&, int connection)>;
+
+  // Answers CONNACK accepted when `accept` is set; otherwise stays silent.
   explicit RawBroker(bool accept) : RawBroker(accept ? std::string("\x20\x02\x00\x00", 4) : std::string()) {}
-  // Answers the CONNECT with these bytes.
-  explicit RawBroker(std::string answer) : answer_(std::move(answer)) {
+  explicit RawBroker(std::string answer, Serve serve = &RawBroker::hold)
+      : answer_(std::move(answer)), serve_(std::move(serve)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = loopback_address(0);
     ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -160,53 +191,121 @@ class RawBroker {
     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
     ::listen(listener_, 4);
-    thread_ = std::thread([this] { serve(); });
+    thread_ = std::thread([this] { accept_all(); });
   }
   ~RawBroker() {
+    {
+      std::lock_guard guard(mutex_);
+      ending_ = true;
+      if (connection_ >= 0) ::shutdown(connection_, SHUT_RDWR);  // ends a read in `serve`
+      changed_.notify_all();
+    }
     ::shutdown(listener_, SHUT_RDWR);
-    ::close(listener_);
     thread_.join();
-    if (client_ >= 0) ::close(client_);
+    ::close(listener_);
   }
   std::uint16_t port() const { return port_; }
 
-  // The CONNECT packet's bytes after the fixed header, once it has arrived.
+  // The last CONNECT packet's bytes after the fixed header, once one has arrived.
   std::string connect_packet() {
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, std::chrono::seconds(5), [this] { return got_; });
     return packet_;
   }
 
- private:
-  void serve() {
-    int client = ::accept(listener_, nullptr, nullptr);
-    if (client < 0) return;
-    client_ = client;
-    unsigned char byte = 0;
-    std::size_t remaining = 0;
-    bool ok = ::recv(client, &byte, 1, MSG_WAITALL) == 1;
-    for (int shift = 0; ok; shift += 7) {
-      ok = ::recv(client, &byte, 1, MSG_WAITALL) == 1;
-      remaining |= static_cast<std::size_t>(byte & 0x7f) << shift;
-      if (!(byte & 0x80)) break;
-    }
-    std::string packet(remaining, '\0');
-    ok = ok && ::recv(client, packet.data(), remaining, MSG_WAITALL) == static_cast<ssize_t>(remaining);
-    if (ok && !answer_.empty()) ::send(client, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+  // Waits up to 10 s until `count` connections have been closed.
+  bool closed(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return closed_ >= count; });
+  }
+
+  // Writes to the connection being served, from the test's thread.
+  void send(const std::string& bytes) {
     std::lock_guard guard(mutex_);
-    packet_ = std::move(packet);
-    got_ = true;
+    if (connection_ >= 0) ::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+
+  // Bytes that arrived on the connection being served and were not read.
+  int unread_bytes() {
+    std::lock_guard guard(mutex_);
+    int bytes = 0;
+    if (connection_ >= 0) ::ioctl(connection_, FIONREAD, &bytes);
+    return bytes;
+  }
+
+  // Ends a `hold`: the connection is closed with whatever it left unread.
+  void let_go() {
+    std::lock_guard guard(mutex_);
+    let_go_ = true;
     changed_.notify_all();
   }
 
+  // Serves by keeping the connection open and unread until `let_go` or the end.
+  static void hold(RawBroker& broker, int) {
+    std::unique_lock lock(broker.mutex_);
+    broker.changed_.wait_for(lock, std::chrono::seconds(60), [&] { return broker.ending_ || broker.let_go_; });
+    broker.let_go_ = false;
+  }
+
+  // One whole packet: its first byte and what follows its length; nothing
+  // when the connection ended first.
+  static std::optional<std::pair<unsigned char, std::string>> read_packet(int connection) {
+    unsigned char type = 0, byte = 0x80;
+    if (::recv(connection, &type, 1, MSG_WAITALL) != 1) return std::nullopt;
+    std::size_t length = 0;
+    for (int shift = 0; byte & 0x80 && shift < 28; shift += 7) {
+      if (::recv(connection, &byte, 1, MSG_WAITALL) != 1) return std::nullopt;
+      length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+    }
+    std::string body(length, '\0');
+    if (length > 0 && ::recv(connection, body.data(), length, MSG_WAITALL) != static_cast<ssize_t>(length))
+      return std::nullopt;
+    return std::pair(type, std::move(body));
+  }
+
+ private:
+  void accept_all() {
+    for (int served = 0; served < 1000; ++served) {
+      int connection = ::accept(listener_, nullptr, nullptr);
+      if (connection < 0) return;
+      // Every read and write of a peer ends within a bound.
+      timeval bound{10, 0};
+      ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+      ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+      {
+        std::lock_guard guard(mutex_);
+        if (ending_) {
+          ::close(connection);
+          return;
+        }
+        connection_ = connection;
+      }
+      auto connect = read_packet(connection);
+      if (connect && !answer_.empty()) ::send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+      {
+        std::lock_guard guard(mutex_);
+        packet_ = connect ? connect->second : std::string();
+        got_ = true;
+        changed_.notify_all();
+      }
+      if (connect) serve_(*this, connection);
+      std::lock_guard guard(mutex_);
+      ::close(std::exchange(connection_, -1));
+      ++closed_;
+      changed_.notify_all();
+    }
+  }
+
   std::string answer_;
+  Serve serve_;
   int listener_ = -1;
-  int client_ = -1;
   std::uint16_t port_ = 0;
   std::thread thread_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  bool got_ = false;
+  int connection_ = -1;
+  bool ending_ = false, let_go_ = false, got_ = false;
+  std::size_t closed_ = 0;
   std::string packet_;
 };
 
