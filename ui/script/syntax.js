@@ -164,10 +164,11 @@ class HandBack extends Error {
     }
 }
 
-// After the fault, the reporting parser hands the rest back at the end of
-// the first top-level statement that leaves it out of error recovery with a
-// statement, a declaration or the end of input next: there it stands as a
-// parser that has read nothing yet would, so the rest reads the same.
+// The reporting parser hands the rest back at the end of the first top-level
+// statement past the fault (so every hand-back moves on) that leaves it out
+// of error recovery with a statement, a declaration or the end of input
+// next: there it stands as a parser that has read nothing yet would, so the
+// rest reads the same.
 class HandBackWhenClean extends ParseTreeListener {
     constructor(parser, fault) {
         super();
