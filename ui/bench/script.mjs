@@ -1,9 +1,13 @@
 // Times the script compiler on generated scripts, warm, in this process:
 //     node ui/bench/script.mjs [RUNS]
 // Prints one row per case with the median, least and greatest of RUNS runs
-// (9 by default) after three unmeasured ones. The editor's figures are
-// measured in the real window by e2e/measure-script.js.
+// (9 by default) after three unmeasured ones, then a table of scripts with
+// one typing slip each beside the same scripts without it, and the load
+// average. The editor's figures are measured in the real window by
+// e2e/measure-script.js.
+import { loadavg } from 'node:os';
 import { compile } from '../script/compiler.js';
+import { FAULTS, FAULT_PLACES, withFault } from '../script/corpus/programs.mjs';
 import { realisticScript } from './scripts.mjs';
 
 const runs = Number(process.argv[2] ?? 9);
@@ -37,3 +41,19 @@ for (const [what, source] of cases) {
     const { median, least, most } = time(source);
     console.log(`| ${what} | ${ms(median)} (${ms(least)}-${ms(most)}) |`);
 }
+
+// A faulty script costs what its clean twin costs, measured in the same run.
+console.log("");
+console.log(`| lines | fault | where | without the fault | with it | ratio |`);
+console.log("|---|---|---|---|---|---|");
+for (const lines of [200, 800, 1000]) {
+    const clean = realisticScript(lines, 0.25);
+    const floor = time(clean).median;
+    for (const [where, share] of Object.entries(FAULT_PLACES)) {
+        for (const fault of Object.keys(FAULTS)) {
+            const { median } = time(withFault(clean, fault, share));
+            console.log(`| ${lines} | ${fault} | ${where} | ${ms(floor)} | ${ms(median)} | ${(median / floor).toFixed(2)} |`);
+        }
+    }
+}
+console.log(`\nload average (1, 5, 15 min): ${loadavg().map((l) => l.toFixed(2)).join(", ")}`);

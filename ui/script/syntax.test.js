@@ -121,6 +121,33 @@ test("a faulty if or return is reported from where its statement starts", () => 
     }
 });
 
+test("a faulty script reads the same around its faults as when read whole", () => {
+    const topLevel = "{<EOF>, '++', '--', 'int', 'uint', 'long', 'ulong', 'float', 'const', 'alias', 'static', 'telemetry', " +
+        "'attribute', 'shared', 'calendar', 'if', 'while', 'for', 'task', 'function', 'return', 'slave', '{', VARID}";
+    const inBlock = "{'++', '--', 'if', 'while', 'for', 'task', 'return', '{', '}', VARID}";
+    const operand = "{'!', '~', '++', '--', '-', '(', DECLITERAL, FLOATLITERAL, HEXLITERAL, VARID}";
+    const cases = [
+        // Two faults with clean statements around them keep the lines of the whole script.
+        ["int x;\ntask {\n  x = 1;\n}\nx = ;\ny = 2;\nif (x) {\n  y = 3\n}\n", [
+            [`extraneous input ';' expecting ${operand}`, 5], ["mismatched input '=' expecting ';'", 6],
+            ["mismatched input '}' expecting ';'", 8]]],
+        // An unclosed brace swallows the rest of the script.
+        ["task {\n  { x = 1;\n}\nfunction f() {\n  return 1;\n}\nx = 2;\n", [[`extraneous input 'function' expecting ${inBlock}`, 4]]],
+        ["int x;\nx = 1; if (x >\nx = 2;\n", [["no viable alternative at input 'if(x>x='", 2], ["no viable alternative at input 'if(x>x='", 3]]],
+        // Still recovering after a statement: the next error is the parser's own.
+        ["(c) \n", [[`extraneous input '(' expecting ${topLevel}`, 1], ["no viable alternative at input 'c)'", 1]]],
+        // A statement followed by what cannot start one.
+        ["x int v; 1;", [["no viable alternative at input 'xint'", 1], [`extraneous input '1' expecting ${topLevel}`, 1]]],
+        // An else either if could take, ahead of a fault: the if is undecided.
+        ["task { if (a1) if (b2) y = 2;\nelse for (i = 0; i < 3; i++) x = 1;", [
+            ["no viable alternative at input 'if(a1)if(b2)y=2;elsefor(i=0;i<3;i++)x=1;'", 1],
+            ["no viable alternative at input 'if(a1)if(b2)y=2;elsefor(i=0;i<3;i++)x=1;'", 2], [`extraneous input '<EOF>' expecting ${inBlock}`, 2]]],
+    ];
+    for (const [source, expected] of cases) {
+        assert.deepEqual(parseScript(source).errors.map((e) => [e.message, e.line]), expected, JSON.stringify(source));
+    }
+});
+
 test("statements and declarations take their labelled forms", () => {
     const assignments = [
         ["a += 1;", "ASSIGNMENT_COMPOUND_VAR"],

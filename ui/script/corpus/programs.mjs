@@ -219,12 +219,12 @@ class Writer {
         this.scalars.push(name);
     }
 
-    program() {
+    program(length) {
         const { rng } = this;
         this.declare(2 + rng.below(8));
         if (rng.chance(0.3)) this.slave();
         if (rng.chance(0.3)) this.line(`alias al as ${rng.pick(this.scalars)}${rng.chance(0.5) ? `.${rng.below(8)}` : ""};`);
-        const parts = 1 + rng.below(6);
+        const parts = length ?? 1 + rng.below(6);
         for (let i = 0; i < parts; i++) {
             const kind = rng.below(5);
             if (kind === 0) this.functionDeclaration();
@@ -235,8 +235,31 @@ class Writer {
     }
 }
 
-export function generatedProgram(rng) {
-    return new Writer(rng).program();
+// A program of `parts` functions, tasks and statements (one to six when not given).
+export function generatedProgram(rng, parts) {
+    return new Writer(rng).program(parts);
+}
+
+// The slips a script writer makes while typing, each applied to one line
+// ending in ';' so that every other line stays as it was.
+export const FAULTS = {
+    "missing ';'": (line) => line.replace(/;(\r?)$/, "$1"),
+    "unclosed '{'": (line) => line.replace(/^(\s*)/, "$1{ "),
+    "half-typed 'if (x >'": (line) => line.replace(/\r?$/, " if (x >$&"),
+};
+
+// Where in a script a fault goes, as a share of its lines.
+export const FAULT_PLACES = { early: 0.1, middle: 0.5, late: 0.9 };
+
+// The source with one fault on the first line ending in ';' at or after the
+// given share of its lines.
+export function withFault(source, fault, share) {
+    const lines = source.split("\n");
+    const from = Math.floor(lines.length * share);
+    const at = lines.findIndex((line, i) => i >= from && /;\r?$/.test(line));
+    if (at < 0) throw new Error(`no line ending in ';' after line ${from + 1}`);
+    lines[at] = FAULTS[fault](lines[at]);
+    return lines.join("\n");
 }
 
 // Tokens and the white space between them, so a mutated program keeps its lines.
@@ -262,12 +285,25 @@ export function mutated(source, rng) {
     return pieces.join("");
 }
 
+// Long generated programs, each with every fault at one place or with two
+// faults far apart, so a fault has clean statements on both sides.
+function longFaultyPrograms(rng) {
+    const programs = [];
+    for (const share of Object.values(FAULT_PLACES)) {
+        for (const fault of Object.keys(FAULTS)) programs.push(withFault(generatedProgram(rng, 40), fault, share));
+    }
+    for (const [first, second] of [["missing ';'", "unclosed '{'"], ["half-typed 'if (x >'", "missing ';'"]]) {
+        programs.push(withFault(withFault(generatedProgram(rng, 40), first, 0.8), second, 0.2));
+    }
+    return programs;
+}
+
 // The corpus beside the project's own test programs: generated programs,
-// then mutations of both kinds.
+// then mutations of both kinds, then long programs with a typing slip.
 export function corpusPrograms(testPrograms, seed = 14) {
     const rng = random(seed);
     const generated = Array.from({ length: 300 }, () => generatedProgram(rng));
     const bases = [...testPrograms.filter((s) => s.length > 0 && s.length < 4000), ...generated];
     const faulty = Array.from({ length: 600 }, () => mutated(rng.pick(bases), rng));
-    return [...testPrograms, ...generated, ...faulty];
+    return [...testPrograms, ...generated, ...faulty, ...longFaultyPrograms(rng)];
 }
