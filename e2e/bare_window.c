@@ -3,13 +3,20 @@
 // its rendering setting (painting on the CPU, no compositing). Prints
 // "loaded MS" once the page has run (MS: epoch milliseconds of its
 // DOMContentLoaded), then runs until killed.
+//   bare-window [TICK_MS]
+// With TICK_MS the page changes one text every TICK_MS milliseconds, as a
+// live page does when one value changes on each poll.
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <webkit2/webkit2.h>
 
 static const char kPage[] =
     "<!doctype html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>bare</title></head>"
-    "<body><h1>Tamvik</h1><p>Una página estática.</p></body></html>";
+    "<body><h1>Tamvik</h1><p>Una página estática.</p><p id=\"tick\"></p><script>"
+    "const ms = Number(new URLSearchParams(location.search).get('tick'));"
+    "if (ms > 0) setInterval(() => { document.getElementById('tick').textContent = new Date().toISOString(); }, ms);"
+    "</script></body></html>";
 
 static void serve(WebKitURISchemeRequest* request, gpointer data) {
   (void)data;
@@ -48,7 +55,9 @@ int main(int argc, char** argv) {
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
   gtk_container_add(GTK_CONTAINER(window), view);
   gtk_widget_show_all(window);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bare://localhost/index.html");
+  gchar* uri = g_strdup_printf("bare://localhost/index.html?tick=%ld", argc > 1 ? strtol(argv[1], NULL, 10) : 0L);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), uri);
+  g_free(uri);
   gtk_main();
   return 0;
 }
