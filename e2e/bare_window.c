@@ -1,8 +1,8 @@
 // The floor of e2e/measure.js: a bare GTK window with a WebKitGTK view showing
 // a static page from a custom scheme, at the program's window size and with
 // its rendering setting (painting on the CPU, no compositing). Prints
-// "loaded MS" once the page has run (MS: epoch milliseconds of its
-// DOMContentLoaded), then runs until killed.
+// "loaded START READY" once the page has run (epoch milliseconds of its
+// navigation start and of its DOMContentLoaded), then runs until killed.
 //   bare-window [TICK_MS]
 // With TICK_MS the page changes one text every TICK_MS milliseconds, as a
 // live page does when one value changes on each poll.
@@ -29,8 +29,10 @@ static void printed(GObject* view, GAsyncResult* result, gpointer data) {
   (void)data;
   JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, NULL);
   if (!value) return;
-  printf("loaded %.0f\n", jsc_value_to_double(value));
+  char* times = jsc_value_to_string(value);
+  printf("loaded %s\n", times);
   fflush(stdout);
+  g_free(times);
   g_object_unref(value);
 }
 
@@ -38,7 +40,8 @@ static void load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer da
   (void)data;
   if (event != WEBKIT_LOAD_FINISHED) return;
   static const char kScript[] =
-      "performance.timeOrigin + performance.getEntriesByType('navigation')[0].domContentLoadedEventStart";
+      "Math.round(performance.timeOrigin) + ' '"
+      " + Math.round(performance.timeOrigin + performance.getEntriesByType('navigation')[0].domContentLoadedEventStart)";
   webkit_web_view_evaluate_javascript(view, kScript, -1, NULL, NULL, NULL, printed, NULL);
 }
 

@@ -2,7 +2,8 @@
 // same run (a bare GTK + WebKitGTK window showing a static page from a custom
 // scheme, e2e/bare_window.c, built here with the system's C compiler):
 //   node e2e/measure.js [STARTS] [SECONDS] [ROUNDS]
-// Start-up: from the exec of a program to its page's DOMContentLoaded.
+// Start-up: from the exec of a program to its page's DOMContentLoaded, split
+// at the page's navigation start (the program is started by WebKitWebDriver).
 // Memory: PSS and RSS of a program and its WebKit processes (smaps_rollup),
 // two seconds after the page loaded; the bare window and the program start
 // in turn, never at once, since PSS splits the pages they share.
@@ -103,21 +104,27 @@ async function firstVisit(root, damage) {
   return { cpuS: sum(used), changes: bursts.length, rects: bursts.reduce((n, b) => n + b.rects, 0), load: load() };
 }
 
-/** Starts the bare window on `display`; resolves with { child, proc, startupMs }. */
+/** Exec to DOMContentLoaded, split at the page's navigation start (epoch milliseconds). */
+function startup(proc, navigationMs, readyMs) {
+  const execMs = execEpochMs(proc);
+  return { startupMs: readyMs - execMs, shellMs: navigationMs - execMs, pageMs: readyMs - navigationMs };
+}
+
+/** Starts the bare window on `display`; resolves with { child, proc, startup }. */
 async function startBare(binary, display, dir, tickMs = 0) {
   const child = track(spawn(binary, [String(tickMs)], { env: appEnv(join(dir, 'home'), display), stdio: ['ignore', 'pipe', 'inherit'] }));
-  const [, loadedMs] = await lineFrom(child, /loaded (\d+)/, 30_000);
+  const [, navigationMs, readyMs] = await lineFrom(child, /loaded (\d+) (\d+)/, 30_000);
   const proc = processes().find((p) => p.pid === child.pid);
-  return { child, proc, startupMs: Number(loadedMs) - execEpochMs(proc) };
+  return { child, proc, startup: startup(proc, Number(navigationMs), Number(readyMs)) };
 }
 
 // The program's process: the newest child of the driver.
 const programOf = (app) => processes().filter((p) => p.ppid === app.driver.pid).sort((a, b) => b.started - a.started)[0];
 
-async function programStartupMs(app) {
-  const readyEpochMs = await app.execute(`const nav = performance.getEntriesByType('navigation')[0];
-    return performance.timeOrigin + nav.domContentLoadedEventStart;`);
-  return readyEpochMs - execEpochMs(programOf(app));
+async function programStartup(app) {
+  const [navigationMs, readyMs] = await app.execute(`const nav = performance.getEntriesByType('navigation')[0];
+    return [performance.timeOrigin, performance.timeOrigin + nav.domContentLoadedEventStart];`);
+  return startup(programOf(app), navigationMs, readyMs);
 }
 
 const names = (byName) => Object.entries(byName).map(([name, value]) => `${name} ${value.toFixed(2)}`).join(', ');
@@ -141,12 +148,12 @@ try {
     await app.close();
     const b = await startBare(bareBinary, bareDisplay.display, dir);
     await sleep(SETTLE_MS);
-    bare.push({ startupMs: b.startupMs, ...memory(b.proc) });
+    bare.push({ ...b.startup, ...memory(b.proc) });
     await stop(b.child);
     await app.open();
-    const startupMs = await programStartupMs(app);
+    const times = await programStartup(app);
     await sleep(SETTLE_MS);
-    program.push({ startupMs, ...memory(programOf(app)) });
+    program.push({ ...times, ...memory(programOf(app)) });
   }
   const bareStill = await startBare(bareBinary, bareDisplay.display, dir);
   await sleep(SETTLE_MS);
@@ -181,6 +188,8 @@ try {
   console.log(`\nStart-up and memory, median of ${starts} starts of each:\n`);
   console.log('| what | bare window | program | ratio |\n|---|---|---|---|');
   row('exec to DOMContentLoaded', 'startupMs', 'ms', 0);
+  row('of which exec to navigation start', 'shellMs', 'ms', 0);
+  row('of which navigation start to DOMContentLoaded', 'pageMs', 'ms', 0);
   row('PSS, program + WebKit processes', 'pssMiB', 'MiB', 0);
   row('RSS, program + WebKit processes', 'rssMiB', 'MiB', 0);
   console.log(`\nPSS by process (MiB, last start): bare window: ${names(bare.at(-1).byName)}; program: ${names(program.at(-1).byName)}`);
