@@ -9,7 +9,8 @@
 // in turn, never at once, since PSS splits the pages they share.
 // CPU at rest: utime + stime of each process over ROUNDS windows of SECONDS
 // each (median, min and max), on the bare window (still, then changing one
-// text every 3 s: the floor of a live page), the login screen, and the
+// text every 3 s: the floor of a live page, which then goes on running beside
+// the program and is measured over the same windows), the login screen, and the
 // Dashboard (LEDs steady, then blinking) and I/O page of a live session with
 // the simulated device (REST on port 80 of a loopback address of its own).
 // A page's first visit is measured on its own over its first seconds.
@@ -62,14 +63,15 @@ function memory(root) {
   };
 }
 
-/** Seconds of CPU that each process of `root`'s family used over `ms`, by name. */
-async function cpuOver(root, ms) {
-  const members = family(root);
-  const before = members.map((p) => cpuTicks(p.pid));
+/** Seconds of CPU that each process of each root's family used over the same `ms`, by name. */
+async function cpuOver(roots, ms) {
+  const families = roots.map(family);
+  const before = families.map((members) => members.map((p) => cpuTicks(p.pid)));
   const started = performance.now();
   await sleep(ms);
   const elapsed = (performance.now() - started) / 1000;
-  const used = Object.fromEntries(members.map((p, i) => [p.name, (cpuTicks(p.pid) - before[i]) / TICKS_PER_SECOND]));
+  const used = families.map((members, f) => Object.fromEntries(
+    members.map((p, i) => [p.name, (cpuTicks(p.pid) - before[f][i]) / TICKS_PER_SECOND])));
   return { elapsed, used };
 }
 
@@ -78,18 +80,23 @@ const sum = (byName) => Object.values(byName).reduce((a, b) => a + b, 0);
 /**
  * CPU at rest, percent of one core: median, min and max of `rounds` windows,
  * by process the medians; with the drawing seen meanwhile and the load after.
+ * With `floor`, the floor's family is measured over the same windows: the
+ * ratio then holds whatever the machine did meanwhile.
  */
-async function atRest(root, damage) {
+async function atRest(root, damage, floor = null) {
   const windows = [];
+  const floorTotals = [];
   const from = Date.now();
   for (let i = 0; i < rounds; i++) {
-    const { elapsed, used } = await cpuOver(root, seconds * 1000);
+    const { elapsed, used: [used, floorUsed] } = await cpuOver(floor ? [root, floor] : [root], seconds * 1000);
     windows.push(Object.fromEntries(Object.entries(used).map(([name, s]) => [name, (s / elapsed) * 100])));
+    if (floor) floorTotals.push((sum(floorUsed) / elapsed) * 100);
   }
   const totals = windows.map(sum);
   const bursts = damage.between(from, Date.now());
   return {
     total: median(totals), min: Math.min(...totals), max: Math.max(...totals),
+    floor: floor ? median(floorTotals) : null,
     byName: Object.fromEntries(Object.keys(windows[0]).map((name) => [name, median(windows.map((w) => w[name] ?? 0))])),
     changes: bursts.length, changeArea: bursts.length ? median(bursts.map((b) => b.area)) : 0,
     load: load(),
@@ -99,7 +106,7 @@ async function atRest(root, damage) {
 /** A page's first FIRST_VISIT_S seconds from its first data: CPU seconds and how often it drew. */
 async function firstVisit(root, damage) {
   const from = Date.now();
-  const { used } = await cpuOver(root, FIRST_VISIT_S * 1000);
+  const { used: [used] } = await cpuOver([root], FIRST_VISIT_S * 1000);
   const bursts = damage.between(from, Date.now());
   return { cpuS: sum(used), changes: bursts.length, rects: bursts.reduce((n, b) => n + b.rects, 0), load: load() };
 }
@@ -140,6 +147,7 @@ const bareDisplay = await startXvfb();
 const appDamage = await watchDamage(dir, app.display);
 const bareDamage = await watchDamage(dir, bareDisplay.display);
 let sim;
+let floorWindow;
 try {
   // Start-up and memory: the bare window and the program in turn.
   const bare = [];
@@ -159,26 +167,27 @@ try {
   await sleep(SETTLE_MS);
   const stillCpu = await atRest(bareStill.proc, bareDamage);
   await stop(bareStill.child);
-  const bareTicking = await startBare(bareBinary, bareDisplay.display, dir, FLOOR_TICK_MS);
+  // The floor goes on beside every case of the program.
+  floorWindow = await startBare(bareBinary, bareDisplay.display, dir, FLOOR_TICK_MS);
   await sleep(SETTLE_MS);
-  const floorCpu = await atRest(bareTicking.proc, bareDamage);
-  await stop(bareTicking.child);
+  const floor = floorWindow.proc;
+  const floorCpu = await atRest(floor, bareDamage);
 
-  const loginCpu = await atRest(programOf(app), appDamage);
+  const loginCpu = await atRest(programOf(app), appDamage, floor);
   sim = await startSim(SIM_ADDRESS);
   await fillLogin(app, 'tcp', { 'tcp-host': sim.host, 'tcp-pass': 'admin' });
   await app.click('#login-connect');
   await dashboardShows(app, 'TCP/IP', sim.host);
   const dashboardFirst = await firstVisit(programOf(app), appDamage);
-  const dashboardCpu = await atRest(programOf(app), appDamage);
+  const dashboardCpu = await atRest(programOf(app), appDamage, floor);
   await sim.control('/__sim/leds', { green: 2, red: 5 });
   await app.waitFor(`return document.querySelector('.led-dot.green.blink-slow') && document.querySelector('.led-dot.red.double-blip');`);
   await sleep(SETTLE_MS);
-  const blinkingCpu = await atRest(programOf(app), appDamage);
+  const blinkingCpu = await atRest(programOf(app), appDamage, floor);
   await app.click('#nav [data-page="io"]');
   await app.waitFor(`return document.querySelector('#content .pill')?.textContent === 'ON';`);
   const ioFirst = await firstVisit(programOf(app), appDamage);
-  const ioCpu = await atRest(programOf(app), appDamage);
+  const ioCpu = await atRest(programOf(app), appDamage, floor);
 
   const row = (what, key, unit, digits) => {
     const b = median(bare.map((r) => r[key]));
@@ -193,16 +202,19 @@ try {
   row('PSS, program + WebKit processes', 'pssMiB', 'MiB', 0);
   row('RSS, program + WebKit processes', 'rssMiB', 'MiB', 0);
   console.log(`\nPSS by process (MiB, last start): bare window: ${names(bare.at(-1).byName)}; program: ${names(program.at(-1).byName)}`);
-  console.log(`\nCPU at rest, percent of one core, median of ${rounds} windows of ${seconds} s (min-max); ratio to the bare window changing one text every ${FLOOR_TICK_MS / 1000} s;`);
+  console.log(`\nCPU at rest, percent of one core, median of ${rounds} windows of ${seconds} s (min-max); the floor, the bare window changing one text every ${FLOOR_TICK_MS / 1000} s,`);
+  console.log('runs beside each case of the program and is measured over the same windows; the ratio is to that floor;');
   console.log('repainted area: median pixels drawn per change, with the count of changes; load: 1, 5 and 15 min after the case:\n');
-  console.log('| at rest | CPU | ratio | repainted per change | by process | load |\n|---|---|---|---|---|---|');
+  console.log('| at rest | CPU | floor beside it | ratio | repainted per change | by process | load |\n|---|---|---|---|---|---|---|');
   const pages = [
     ['bare window, still', stillCpu], [`bare window, one text every ${FLOOR_TICK_MS / 1000} s (floor)`, floorCpu],
     ['login screen', loginCpu], ['Dashboard, live session', dashboardCpu],
     ['Dashboard, LEDs blinking (slow, double blip)', blinkingCpu], ['I/O page, live session', ioCpu],
   ];
   for (const [what, cpu] of pages) {
-    console.log(`| ${what} | ${cpu.total.toFixed(2)} % (${cpu.min.toFixed(2)}-${cpu.max.toFixed(2)}) | ${(cpu.total / floorCpu.total).toFixed(2)}x `
+    const beside = cpu.floor ?? floorCpu.total;
+    console.log(`| ${what} | ${cpu.total.toFixed(2)} % (${cpu.min.toFixed(2)}-${cpu.max.toFixed(2)}) | ${cpu.floor === null ? '—' : `${beside.toFixed(2)} %`} `
+      + `| ${(cpu.total / beside).toFixed(2)}x `
       + `| ${Math.round(cpu.changeArea).toLocaleString('en')} px (${cpu.changes}) | ${names(cpu.byName)} | ${cpu.load} |`);
   }
   console.log(`\nFirst visit, the ${FIRST_VISIT_S} s from a page's first data:\n`);
@@ -212,6 +224,7 @@ try {
   }
   console.log(`\nMachine at the end: ${execFileSync('uptime').toString().trim()}`);
 } finally {
+  await stop(floorWindow?.child);
   await sim?.stop();
   await appDamage.stop();
   await bareDamage.stop();
