@@ -1,15 +1,22 @@
 // The floor of e2e/measure.js: a bare GTK window with a WebKitGTK view showing
 // a static page from a custom scheme, at the program's window size and with
 // its rendering setting (painting on the CPU, no compositing). Prints
-// "loaded MS" once the page has run (MS: epoch milliseconds of its
-// DOMContentLoaded), then runs until killed.
+// "loaded START READY" once the page has run (epoch milliseconds of its
+// navigation start and of its DOMContentLoaded), then runs until killed.
+//   bare-window [TICK_MS]
+// With TICK_MS the page changes one text every TICK_MS milliseconds, as a
+// live page does when one value changes on each poll.
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <webkit2/webkit2.h>
 
 static const char kPage[] =
     "<!doctype html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>bare</title></head>"
-    "<body><h1>Tamvik</h1><p>Una página estática.</p></body></html>";
+    "<body><h1>Tamvik</h1><p>Una página estática.</p><p id=\"tick\"></p><script>"
+    "const ms = Number(new URLSearchParams(location.search).get('tick'));"
+    "if (ms > 0) setInterval(() => { document.getElementById('tick').textContent = new Date().toISOString(); }, ms);"
+    "</script></body></html>";
 
 static void serve(WebKitURISchemeRequest* request, gpointer data) {
   (void)data;
@@ -22,8 +29,10 @@ static void printed(GObject* view, GAsyncResult* result, gpointer data) {
   (void)data;
   JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, NULL);
   if (!value) return;
-  printf("loaded %.0f\n", jsc_value_to_double(value));
+  char* times = jsc_value_to_string(value);
+  printf("loaded %s\n", times);
   fflush(stdout);
+  g_free(times);
   g_object_unref(value);
 }
 
@@ -31,7 +40,8 @@ static void load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer da
   (void)data;
   if (event != WEBKIT_LOAD_FINISHED) return;
   static const char kScript[] =
-      "performance.timeOrigin + performance.getEntriesByType('navigation')[0].domContentLoadedEventStart";
+      "Math.round(performance.timeOrigin) + ' '"
+      " + Math.round(performance.timeOrigin + performance.getEntriesByType('navigation')[0].domContentLoadedEventStart)";
   webkit_web_view_evaluate_javascript(view, kScript, -1, NULL, NULL, NULL, printed, NULL);
 }
 
@@ -48,7 +58,9 @@ int main(int argc, char** argv) {
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
   gtk_container_add(GTK_CONTAINER(window), view);
   gtk_widget_show_all(window);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bare://localhost/index.html");
+  gchar* uri = g_strdup_printf("bare://localhost/index.html?tick=%ld", argc > 1 ? strtol(argv[1], NULL, 10) : 0L);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), uri);
+  g_free(uri);
   gtk_main();
   return 0;
 }

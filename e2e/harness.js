@@ -342,6 +342,12 @@ export class App {
       ([, title, width, height]) => ({ title, width: Number(width), height: Number(height) }));
   }
 
+  /** Clicks the first button at (x, y) of the screen, as a hand on the mouse does (the window "main" stands at 0, 0). */
+  clickScreen(x, y) {
+    execFileSync('xdotool', ['mousemove', String(x), String(y), 'click', '1'],
+      { env: { ...process.env, DISPLAY: this.display }, timeout: 5_000 });
+  }
+
   /** Waits for a top-level window titled `title` and sends it a key ("Return", "Escape"). */
   async pressKey(title, key, ms = 10_000) {
     const env = { ...process.env, DISPLAY: this.display };

@@ -1,38 +1,49 @@
-// Benchmark of the real program under Xvfb, next to a floor measured in the
+// Benchmark of the real program under Xvfb, next to floors measured in the
 // same run (a bare GTK + WebKitGTK window showing a static page from a custom
 // scheme, e2e/bare_window.c, built here with the system's C compiler):
-//   node e2e/measure.js [STARTS] [SECONDS]
-// Start-up: from the exec of a program to its page's DOMContentLoaded.
+//   node e2e/measure.js [STARTS] [SECONDS] [ROUNDS]
+// Start-up: from the exec of a program to its page's DOMContentLoaded, split
+// at the page's navigation start (the program is started by WebKitWebDriver).
 // Memory: PSS and RSS of a program and its WebKit processes (smaps_rollup),
 // two seconds after the page loaded; the bare window and the program start
 // in turn, never at once, since PSS splits the pages they share.
-// Idle CPU: utime + stime of each process over SECONDS, at rest on the bare
-// window, the login screen, and the Dashboard (LEDs steady, then blinking)
-// and I/O page of a live session with the simulated device (REST on port 80
-// of a loopback address of its own).
+// CPU at rest: utime + stime of each process over ROUNDS windows of SECONDS
+// each (median, min and max), on the bare window (still, then changing one
+// text every 3 s: the floor of a live page, which then goes on running beside
+// the program and is measured over the same windows), the login screen, and the
+// Dashboard (LEDs steady, then blinking) and I/O page of a live session with
+// the simulated device (REST on port 80 of a loopback address of its own).
+// A page's first visit is measured on its own over its first seconds.
+// Repainted area: what the X server is told to draw (e2e/damage_meter.c); one
+// change is a burst of drawing with no pause between (e2e/damage.js).
+// The machine's load is printed beside the figures: they mean something only
+// next to it.
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { loadavg, tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { fileURLToPath } from 'node:url';
+import { compileTool, watchDamage } from './damage.js';
 import { appEnv, descendants, lineFrom, ownLoopback, processes, startApp, startSim, startXvfb, stop, track } from './harness.js';
 import { dashboardShows, fillLogin } from './login_steps.js';
 
 const TICKS_PER_SECOND = 100;
 const SETTLE_MS = 2000;
-// A page's first refresh and drawing are over by then.
-const PAGE_SETTLE_MS = 5000;
+// A page's first data, and the drawing it brings, are over by then.
+const FIRST_VISIT_S = 10;
+const FLOOR_TICK_MS = 3000;
 const SIM_ADDRESS = await ownLoopback();
 
 const starts = Number(process.argv[2] ?? 5);
-const seconds = Number(process.argv[3] ?? 30);
+const seconds = Number(process.argv[3] ?? 15);
+const rounds = Number(process.argv[4] ?? 3);
 
 const smaps = (pid, key) => Number(new RegExp(`^${key}:\\s+(\\d+) kB`, 'm').exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]);
 const comm = (pid) => readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const uptimeMs = () => Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]) * 1000;
 const execEpochMs = (proc) => Date.now() - (uptimeMs() - (proc.started / TICKS_PER_SECOND) * 1000);
+const load = () => loadavg().map((v) => v.toFixed(2)).join(' ');
 
 function cpuTicks(pid) {
   const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
@@ -52,86 +63,131 @@ function memory(root) {
   };
 }
 
-/** Percent of one core that each process of `root`'s family used over `seconds`, by name, and their sum. */
-async function idleCpu(root) {
-  const members = family(root);
-  const before = members.map((p) => cpuTicks(p.pid));
+/** Seconds of CPU that each process of each root's family used over the same `ms`, by name. */
+async function cpuOver(roots, ms) {
+  const families = roots.map(family);
+  const before = families.map((members) => members.map((p) => cpuTicks(p.pid)));
   const started = performance.now();
-  await sleep(seconds * 1000);
+  await sleep(ms);
   const elapsed = (performance.now() - started) / 1000;
-  const byName = Object.fromEntries(members.map((p, i) =>
-    [p.name, ((cpuTicks(p.pid) - before[i]) / TICKS_PER_SECOND / elapsed) * 100]));
-  return { total: Object.values(byName).reduce((a, b) => a + b, 0), byName };
+  const used = families.map((members, f) => Object.fromEntries(
+    members.map((p, i) => [p.name, (cpuTicks(p.pid) - before[f][i]) / TICKS_PER_SECOND])));
+  return { elapsed, used };
 }
 
-function buildBareWindow(dir) {
-  const source = join(dirname(fileURLToPath(import.meta.url)), 'bare_window.c');
-  const flags = execFileSync('pkg-config', ['--cflags', '--libs', 'webkit2gtk-4.1']).toString().trim().split(/\s+/);
-  const binary = join(dir, 'bare-window');
-  execFileSync('cc', ['-O2', source, ...flags, '-o', binary]);
-  return binary;
+const sum = (byName) => Object.values(byName).reduce((a, b) => a + b, 0);
+
+/**
+ * CPU at rest, percent of one core: median, min and max of `rounds` windows,
+ * by process the medians; with the drawing seen meanwhile and the load after.
+ * With `floor`, the floor's family is measured over the same windows: the
+ * ratio then holds whatever the machine did meanwhile.
+ */
+async function atRest(root, damage, floor = null) {
+  const windows = [];
+  const floorTotals = [];
+  const from = Date.now();
+  for (let i = 0; i < rounds; i++) {
+    const { elapsed, used: [used, floorUsed] } = await cpuOver(floor ? [root, floor] : [root], seconds * 1000);
+    windows.push(Object.fromEntries(Object.entries(used).map(([name, s]) => [name, (s / elapsed) * 100])));
+    if (floor) floorTotals.push((sum(floorUsed) / elapsed) * 100);
+  }
+  const totals = windows.map(sum);
+  const bursts = damage.between(from, Date.now());
+  return {
+    total: median(totals), min: Math.min(...totals), max: Math.max(...totals),
+    floor: floor ? median(floorTotals) : null,
+    byName: Object.fromEntries(Object.keys(windows[0]).map((name) => [name, median(windows.map((w) => w[name] ?? 0))])),
+    changes: bursts.length, changeArea: bursts.length ? median(bursts.map((b) => b.area)) : 0,
+    load: load(),
+  };
 }
 
-/** Starts the bare window on `display`; resolves with { child, proc, startupMs }. */
-async function startBare(binary, display, dir) {
-  const child = track(spawn(binary, [], { env: appEnv(join(dir, 'home'), display), stdio: ['ignore', 'pipe', 'inherit'] }));
-  const [, loadedMs] = await lineFrom(child, /loaded (\d+)/, 30_000);
+/** A page's first FIRST_VISIT_S seconds from its first data: CPU seconds and how often it drew. */
+async function firstVisit(root, damage) {
+  const from = Date.now();
+  const { used: [used] } = await cpuOver([root], FIRST_VISIT_S * 1000);
+  const bursts = damage.between(from, Date.now());
+  return { cpuS: sum(used), changes: bursts.length, rects: bursts.reduce((n, b) => n + b.rects, 0), load: load() };
+}
+
+/** Exec to DOMContentLoaded, split at the page's navigation start (epoch milliseconds). */
+function startup(proc, navigationMs, readyMs) {
+  const execMs = execEpochMs(proc);
+  return { startupMs: readyMs - execMs, shellMs: navigationMs - execMs, pageMs: readyMs - navigationMs };
+}
+
+/** Starts the bare window on `display`; resolves with { child, proc, startup }. */
+async function startBare(binary, display, dir, tickMs = 0) {
+  const child = track(spawn(binary, [String(tickMs)], { env: appEnv(join(dir, 'home'), display), stdio: ['ignore', 'pipe', 'inherit'] }));
+  const [, navigationMs, readyMs] = await lineFrom(child, /loaded (\d+) (\d+)/, 30_000);
   const proc = processes().find((p) => p.pid === child.pid);
-  return { child, proc, startupMs: Number(loadedMs) - execEpochMs(proc) };
+  return { child, proc, startup: startup(proc, Number(navigationMs), Number(readyMs)) };
 }
 
 // The program's process: the newest child of the driver.
 const programOf = (app) => processes().filter((p) => p.ppid === app.driver.pid).sort((a, b) => b.started - a.started)[0];
 
-async function programStartupMs(app) {
-  const readyEpochMs = await app.execute(`const nav = performance.getEntriesByType('navigation')[0];
-    return performance.timeOrigin + nav.domContentLoadedEventStart;`);
-  return readyEpochMs - execEpochMs(programOf(app));
+async function programStartup(app) {
+  const [navigationMs, readyMs] = await app.execute(`const nav = performance.getEntriesByType('navigation')[0];
+    return [performance.timeOrigin, performance.timeOrigin + nav.domContentLoadedEventStart];`);
+  return startup(programOf(app), navigationMs, readyMs);
 }
 
 const names = (byName) => Object.entries(byName).map(([name, value]) => `${name} ${value.toFixed(2)}`).join(', ');
 
+console.log(`Machine at the start: ${execFileSync('uptime').toString().trim()} (${execFileSync('nproc').toString().trim()} cores)`);
 const dir = mkdtempSync(join(tmpdir(), 'tamvik-measure-'));
-const bareBinary = buildBareWindow(dir);
+const bareBinary = compileTool(dir, 'bare_window', ['webkit2gtk-4.1']);
 // A loaded machine can take long to open a window.
 const app = await startApp({ startMs: 90_000 });
 // The bare window has a display of its own: the driver's window sessions then
 // never meet it.
 const bareDisplay = await startXvfb();
+const appDamage = await watchDamage(dir, app.display);
+const bareDamage = await watchDamage(dir, bareDisplay.display);
 let sim;
+let floorWindow;
 try {
   // Start-up and memory: the bare window and the program in turn.
   const bare = [];
   const program = [];
-  let bareCpu;
   for (let i = 0; i < starts; i++) {
     await app.close();
     const b = await startBare(bareBinary, bareDisplay.display, dir);
     await sleep(SETTLE_MS);
-    bare.push({ startupMs: b.startupMs, ...memory(b.proc) });
-    if (i === 0) bareCpu = await idleCpu(b.proc);
+    bare.push({ ...b.startup, ...memory(b.proc) });
     await stop(b.child);
     await app.open();
-    const startupMs = await programStartupMs(app);
+    const times = await programStartup(app);
     await sleep(SETTLE_MS);
-    program.push({ startupMs, ...memory(programOf(app)) });
+    program.push({ ...times, ...memory(programOf(app)) });
   }
-  const loginCpu = await idleCpu(programOf(app));
+  const bareStill = await startBare(bareBinary, bareDisplay.display, dir);
+  await sleep(SETTLE_MS);
+  const stillCpu = await atRest(bareStill.proc, bareDamage);
+  await stop(bareStill.child);
+  // The floor goes on beside every case of the program.
+  floorWindow = await startBare(bareBinary, bareDisplay.display, dir, FLOOR_TICK_MS);
+  await sleep(SETTLE_MS);
+  const floor = floorWindow.proc;
+  const floorCpu = await atRest(floor, bareDamage);
 
+  const loginCpu = await atRest(programOf(app), appDamage, floor);
   sim = await startSim(SIM_ADDRESS);
   await fillLogin(app, 'tcp', { 'tcp-host': sim.host, 'tcp-pass': 'admin' });
   await app.click('#login-connect');
   await dashboardShows(app, 'TCP/IP', sim.host);
-  await sleep(PAGE_SETTLE_MS);
-  const dashboardCpu = await idleCpu(programOf(app));
+  const dashboardFirst = await firstVisit(programOf(app), appDamage);
+  const dashboardCpu = await atRest(programOf(app), appDamage, floor);
   await sim.control('/__sim/leds', { green: 2, red: 5 });
   await app.waitFor(`return document.querySelector('.led-dot.green.blink-slow') && document.querySelector('.led-dot.red.double-blip');`);
-  await sleep(PAGE_SETTLE_MS);
-  const blinkingCpu = await idleCpu(programOf(app));
+  await sleep(SETTLE_MS);
+  const blinkingCpu = await atRest(programOf(app), appDamage, floor);
   await app.click('#nav [data-page="io"]');
   await app.waitFor(`return document.querySelector('#content .pill')?.textContent === 'ON';`);
-  await sleep(PAGE_SETTLE_MS);
-  const ioCpu = await idleCpu(programOf(app));
+  const ioFirst = await firstVisit(programOf(app), appDamage);
+  const ioCpu = await atRest(programOf(app), appDamage, floor);
 
   const row = (what, key, unit, digits) => {
     const b = median(bare.map((r) => r[key]));
@@ -141,18 +197,37 @@ try {
   console.log(`\nStart-up and memory, median of ${starts} starts of each:\n`);
   console.log('| what | bare window | program | ratio |\n|---|---|---|---|');
   row('exec to DOMContentLoaded', 'startupMs', 'ms', 0);
+  row('of which exec to navigation start', 'shellMs', 'ms', 0);
+  row('of which navigation start to DOMContentLoaded', 'pageMs', 'ms', 0);
   row('PSS, program + WebKit processes', 'pssMiB', 'MiB', 0);
   row('RSS, program + WebKit processes', 'rssMiB', 'MiB', 0);
   console.log(`\nPSS by process (MiB, last start): bare window: ${names(bare.at(-1).byName)}; program: ${names(program.at(-1).byName)}`);
-  console.log(`\nIdle CPU over ${seconds} s, percent of one core:\n`);
-  console.log('| what | total | by process |\n|---|---|---|');
+  console.log(`\nCPU at rest, percent of one core, median of ${rounds} windows of ${seconds} s (min-max); the floor, the bare window changing one text every ${FLOOR_TICK_MS / 1000} s,`);
+  console.log('runs beside each case of the program and is measured over the same windows; the ratio is to that floor;');
+  console.log('repainted area: median pixels drawn per change, with the count of changes; load: 1, 5 and 15 min after the case:\n');
+  console.log('| at rest | CPU | floor beside it | ratio | repainted per change | by process | load |\n|---|---|---|---|---|---|---|');
   const pages = [
-    ['bare window', bareCpu], ['login screen', loginCpu], ['Dashboard, live session', dashboardCpu],
+    ['bare window, still', stillCpu], [`bare window, one text every ${FLOOR_TICK_MS / 1000} s (floor)`, floorCpu],
+    ['login screen', loginCpu], ['Dashboard, live session', dashboardCpu],
     ['Dashboard, LEDs blinking (slow, double blip)', blinkingCpu], ['I/O page, live session', ioCpu],
   ];
-  for (const [what, cpu] of pages) console.log(`| ${what} | ${cpu.total.toFixed(2)} % | ${names(cpu.byName)} |`);
+  for (const [what, cpu] of pages) {
+    const beside = cpu.floor ?? floorCpu.total;
+    console.log(`| ${what} | ${cpu.total.toFixed(2)} % (${cpu.min.toFixed(2)}-${cpu.max.toFixed(2)}) | ${cpu.floor === null ? '—' : `${beside.toFixed(2)} %`} `
+      + `| ${(cpu.total / beside).toFixed(2)}x `
+      + `| ${Math.round(cpu.changeArea).toLocaleString('en')} px (${cpu.changes}) | ${names(cpu.byName)} | ${cpu.load} |`);
+  }
+  console.log(`\nFirst visit, the ${FIRST_VISIT_S} s from a page's first data:\n`);
+  console.log('| page | CPU | changes drawn (rectangles) | load |\n|---|---|---|---|');
+  for (const [what, visit] of [['Dashboard', dashboardFirst], ['I/O page', ioFirst]]) {
+    console.log(`| ${what} | ${visit.cpuS.toFixed(2)} s | ${visit.changes} (${visit.rects}) | ${visit.load} |`);
+  }
+  console.log(`\nMachine at the end: ${execFileSync('uptime').toString().trim()}`);
 } finally {
+  await stop(floorWindow?.child);
   await sim?.stop();
+  await appDamage.stop();
+  await bareDamage.stop();
   await app.quit();
   await stop(bareDisplay.xvfb);
   rmSync(dir, { recursive: true, force: true });

@@ -40,6 +40,9 @@ void set_icon(GtkWindow* window, std::span<const std::uint8_t> icon) {
 // Zoom keys stay off and file drops on: both are the web view's own defaults.
 void open_main_window(Shell& shell, bool automation) {
   const WindowSettings& s = *shell.window_settings;
+  // Overlay scrollbars fade in and out for seconds after the content changes
+  // size, each frame a repaint on the CPU; classic scrollbars stay still.
+  g_object_set(gtk_settings_get_default(), "gtk-overlay-scrolling", FALSE, nullptr);
   WebKitWebContext* context = s.persistent_storage ? webkit_web_context_get_default() : webkit_web_context_new_ephemeral();
   register_app_scheme(context, shell);
   if (automation) allow_automation(context, shell);
