@@ -1,23 +1,10 @@
 // What the X server draws on a display, from e2e/damage_meter.c: how much of
 // the window a change repaints, whatever the engine says it painted.
-import { execFileSync, spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { lineFrom, stop, track } from './harness.js';
+import { spawn } from 'node:child_process';
+import { compileTool, lineFrom, stop, track } from './harness.js';
 
 // Drawing with no pause above this is one change.
 export const BURST_GAP_MS = 150;
-
-/** Builds e2e/NAME.c against the pkg-config `packages` into `dir`, once; answers the binary's path. */
-export function compileTool(dir, name, packages) {
-  const binary = join(dir, name);
-  if (existsSync(binary)) return binary;
-  const source = join(dirname(fileURLToPath(import.meta.url)), `${name}.c`);
-  const flags = execFileSync('pkg-config', ['--cflags', '--libs', ...packages]).toString().trim().split(/\s+/);
-  execFileSync('cc', ['-O2', source, ...flags, '-o', binary]);
-  return binary;
-}
 
 /**
  * Watches `display` with the damage meter built into `dir`; resolves with

@@ -2,7 +2,7 @@
 // plain HTTP and JSON). Every wait here is bounded.
 import { execFileSync, spawn } from 'node:child_process';
 import { randomInt } from 'node:crypto';
-import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -23,6 +23,17 @@ const DRIVER_PORT = 4444;
 
 /** A fresh folder standing in for the user's home; removed by `quit({ keepHome: false })`. */
 export const makeHome = () => mkdtempSync(join(tmpdir(), 'tamvik-e2e-'));
+
+/** Builds e2e/NAME.c against the pkg-config `packages` into `dir`, once; answers the binary's path. */
+export function compileTool(dir, name, packages) {
+  const binary = join(dir, name);
+  if (existsSync(binary)) return binary;
+  const source = join(dirname(fileURLToPath(import.meta.url)), `${name}.c`);
+  const flags = execFileSync('pkg-config', ['--cflags', '--libs', ...packages]).toString().trim().split(/\s+/);
+  execFileSync('cc', ['-O2', source, ...flags, '-o', binary]);
+  return binary;
+}
+
 
 /** The environment the program sees: its own home and XDG folders, no session bus. */
 export function appEnv(home, display) {

@@ -23,8 +23,8 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { compileTool, watchDamage } from './damage.js';
-import { appEnv, descendants, lineFrom, ownLoopback, processes, startApp, startSim, startXvfb, stop, track } from './harness.js';
+import { watchDamage } from './damage.js';
+import { appEnv, compileTool, descendants, lineFrom, ownLoopback, processes, startApp, startSim, startXvfb, stop, track } from './harness.js';
 import { dashboardShows, fillLogin } from './login_steps.js';
 
 const TICKS_PER_SECOND = 100;
