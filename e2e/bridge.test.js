@@ -26,6 +26,19 @@ test('a command called from the page runs and answers', async () => {
   assert.equal(readFileSync(path, 'utf8'), 'ñandú;€\r\n');
 });
 
+test('JSON calls travel as script messages, not as requests; only bytes are a request', async () => {
+  // The page's fetch, counted: the bridge makes its requests through it.
+  await app.execute(`const fetchOfThePage = window.fetch;
+    window.__requests = 0;
+    window.fetch = (...args) => { window.__requests += 1; return fetchOfThePage(...args); };
+    return 1;`);
+  const requests = () => app.execute('return window.__requests;');
+  assert.deepEqual(await app.invoke('write_text_file', { path: join(dir, 'message.txt'), contents: 'x' }), { value: null });
+  assert.equal(await requests(), 0);
+  await app.executeAsync(`window.__TAMVIK__.invoke('write_text_file', new Uint8Array([1])).catch(() => {}).then(arguments[0]);`);
+  assert.equal(await requests(), 1);
+});
+
 test('answers of tasks on worker threads reach the page, many at once', async () => {
   const replies = await app.executeAsync(`const done = arguments[0];
     const calls = Array.from({ length: 20 }, () => window.__TAMVIK__.invoke('rtu_get_status', { host: '${DEVICE}:9', token: 't' })
@@ -99,20 +112,29 @@ test('raw bytes travel as a bytes payload', async () => {
   assert.match(reply.error, /^invalid args `path` for command `write_text_file`: .*bytes payload$/);
 });
 
-test('a call with a forged key gets no answer and does not run', async () => {
-  const path = join(dir, 'forged.txt');
-  const outcome = await app.executeAsync(`const done = arguments[1];
-    const call = fetch('/__ipc/write_text_file', {
+test('a call with a forged key gets no answer and does not run, by either channel', async () => {
+  // As a request with its key in a header, and as a script message carrying it.
+  const channels = {
+    request: `fetch('/__ipc/write_text_file', {
       method: 'POST',
       headers: { 'Tamvik-Invoke-Key': 'x'.repeat(20), 'Content-Type': 'application/json' },
-      body: JSON.stringify({ path: arguments[0], contents: 'x' }),
-    }).then(() => 'answered', () => 'failed');
-    Promise.race([call, new Promise((r) => setTimeout(() => r('pending'), 1500))]).then(done);`, path);
-  assert.equal(outcome, 'pending');
-  assert.equal(existsSync(path), false);
-  assert.match(app.log, /invoke key mismatch for write_text_file: expected \S{20}, received x{20}/);
-  // The program still answers calls with the right key.
-  assert.deepEqual(await app.invoke('write_text_file', { path, contents: 'ok' }), { value: null });
+      body: JSON.stringify({ path, contents: 'x' }),
+    })`,
+    message: `window.webkit.messageHandlers.tamvikInvoke.postMessage({
+      key: 'x'.repeat(20), command: 'write_text_file', args: JSON.stringify({ path, contents: 'x' }),
+    })`,
+  };
+  for (const [channel, call] of Object.entries(channels)) {
+    const path = join(dir, `forged-${channel}.txt`);
+    const outcome = await app.executeAsync(`const [path, done] = arguments;
+      const call = ${call}.then(() => 'answered', () => 'failed');
+      Promise.race([call, new Promise((r) => setTimeout(() => r('pending'), 1500))]).then(done);`, path);
+    assert.equal(outcome, 'pending', channel);
+    assert.equal(existsSync(path), false, channel);
+    // The program still answers calls with the right key.
+    assert.deepEqual(await app.invoke('write_text_file', { path, contents: 'ok' }), { value: null }, channel);
+  }
+  assert.equal([...app.log.matchAll(/invoke key mismatch for write_text_file: expected \S{20}, received x{20}/g)].length, 2);
 });
 
 test('alert opens a native dialog and returns at once', async () => {

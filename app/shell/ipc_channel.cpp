@@ -22,3 +22,8 @@ CallArgs ipc_args(std::string_view content_type, std::string body) {
 IpcAnswer ipc_answer(const Reply& reply) {
   return reply.is_ok() ? IpcAnswer{200, compact(reply.value())} : IpcAnswer{400, compact(Json(reply.error()))};
 }
+
+std::string ipc_message_answer(const Reply& reply) {
+  IpcAnswer answer = ipc_answer(reply);
+  return (answer.status == 200 ? "[true," : "[false,") + answer.body + "]";
+}

@@ -1,7 +1,10 @@
 #pragma once
-// How a call travels from the page: POST to a path of the page's own origin,
-// the command name URL-encoded after the prefix, the key in a header, the
-// arguments as JSON (or raw bytes) in the body.
+// How a call travels from the page. JSON arguments go as a script message
+// {key, command, args (JSON text)} to the handler below, answered with one
+// JSON text [ok, value]: a message costs the page and the program a fraction
+// of a resource load. Raw bytes go as a POST to a path of the page's own
+// origin, the command name URL-encoded after the prefix, the key in a header,
+// the bytes in the body, answered with a status and a JSON body.
 
 #include "core/call.h"
 
@@ -11,6 +14,7 @@
 
 inline constexpr std::string_view kIpcPrefix = "/__ipc/";
 inline constexpr std::string_view kKeyHeader = "Tamvik-Invoke-Key";
+inline constexpr std::string_view kMessageHandler = "tamvikInvoke";
 
 // The command a request path names; none when the path is not a call.
 std::optional<std::string> ipc_command(std::string_view path);
@@ -25,3 +29,6 @@ struct IpcAnswer {
   std::string body;
 };
 IpcAnswer ipc_answer(const Reply& reply);
+
+// The JSON text a script message is answered with: [true, value] or [false, error].
+std::string ipc_message_answer(const Reply& reply);

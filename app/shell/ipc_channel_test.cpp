@@ -37,6 +37,10 @@ TEST(IpcChannel, AnswersSettleThePromise) {
   EXPECT_EQ(fail.status, 400);
   EXPECT_EQ(fail.body, R"("Sesión \"x\"")");
   EXPECT_EQ(ipc_answer(Reply::ok()).body, "null");
+  // A script message gets the same value behind whether it succeeded.
+  EXPECT_EQ(ipc_message_answer(Reply::ok(Json{{"z", 5.0}})), R"([true,{"z":5.0}])");
+  EXPECT_EQ(ipc_message_answer(Reply::fail("Sesión \"x\"")), R"([false,"Sesión \"x\""])");
+  EXPECT_EQ(ipc_message_answer(Reply::ok()), "[true,null]");
 }
 
 TEST(IpcChannel, LoneSurrogateGetsTheArgumentReaderText) {

@@ -30,35 +30,94 @@ std::string read_body(WebKitURISchemeRequest* request) {
   return body;
 }
 
-void finish(WebKitURISchemeRequest* request, const Reply& reply) {
-  IpcAnswer answer = ipc_answer(reply);
-  finish_request(request, answer.status, "application/json", std::move(answer.body));
+// A member of a message that is a text; empty for anything else.
+std::string property(JSCValue* object, const char* name) {
+  if (!jsc_value_is_object(object)) return "";
+  JSCValue* value = jsc_value_object_get_property(object, name);
+  std::string text;
+  if (jsc_value_is_string(value)) {
+    char* chars = jsc_value_to_string(value);
+    text = chars;
+    g_free(chars);
+  }
+  g_object_unref(value);
+  return text;
 }
 
-// Answers may come from any worker thread; the request is finished on the
-// main thread and released there.
+// Answers may come from any worker thread; the page's promise is settled on
+// the main thread, where its handle is also released.
+template <typename Settle>
+std::function<void(Reply)> on_main(Settle settle) {
+  return [settle](Reply reply) { on_main_thread([settle, reply = std::move(reply)] { settle(reply); }); };
+}
+
 std::function<void(Reply)> responder(WebKitURISchemeRequest* request) {
   g_object_ref(request);
-  return [request](Reply reply) {
-    on_main_thread([request, reply = std::move(reply)] {
-      finish(request, reply);
-      g_object_unref(request);
-    });
-  };
+  return on_main([request](const Reply& reply) {
+    IpcAnswer answer = ipc_answer(reply);
+    finish_request(request, answer.status, "application/json", std::move(answer.body));
+    g_object_unref(request);
+  });
+}
+
+std::function<void(Reply)> responder(JSCContext* context, WebKitScriptMessageReply* message) {
+  g_object_ref(context);
+  webkit_script_message_reply_ref(message);
+  return on_main([context, message](const Reply& reply) {
+    std::string text = ipc_message_answer(reply);
+    JSCValue* answer = jsc_value_new_string(context, text.c_str());
+    webkit_script_message_reply_return_value(message, answer);
+    g_object_unref(answer);
+    webkit_script_message_reply_unref(message);
+    g_object_unref(context);
+  });
+}
+
+// A forged or stale key gets no answer at all: the page's promise stays pending.
+bool key_refused(const Shell& shell, const std::string& key, const std::string& command) {
+  if (key == shell.invoke_key) return false;
+  std::fprintf(stderr, "invoke key mismatch for %s: expected %s, received %s\n", command.c_str(),
+               shell.invoke_key.c_str(), key.c_str());
+  return true;
+}
+
+void run(Shell& shell, Call call) {
+  if (is_shell_command(call.name)) return run_shell_command(shell, call);
+  if (!dispatch_command(shell.states, call)) call.respond(Reply::fail(unknown_command_text(call.name)));
 }
 
 }  // namespace
 
 void handle_ipc(Shell& shell, WebKitURISchemeRequest* request, std::string command) {
-  std::string key = header(request, kKeyHeader);
-  if (key != shell.invoke_key) {
-    // A forged or stale key gets no answer at all: the request stays open.
-    std::fprintf(stderr, "invoke key mismatch for %s: expected %s, received %s\n", command.c_str(),
-                 shell.invoke_key.c_str(), key.c_str());
+  if (key_refused(shell, header(request, kKeyHeader), command)) {
     g_object_ref(request);
     return;
   }
-  Call call{std::move(command), ipc_args(header(request, "Content-Type"), read_body(request)), responder(request)};
-  if (is_shell_command(call.name)) return run_shell_command(shell, call);
-  if (!dispatch_command(shell.states, call)) call.respond(Reply::fail(unknown_command_text(call.name)));
+  run(shell, Call{std::move(command), ipc_args(header(request, "Content-Type"), read_body(request)), responder(request)});
+}
+
+namespace {
+
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer shell) {
+  handle_ipc_message(*static_cast<Shell*>(shell), message, reply);
+  return TRUE;
+}
+
+}  // namespace
+
+void listen_for_calls(WebKitUserContentManager* content, Shell& shell) {
+  std::string signal = "script-message-with-reply-received::" + std::string(kMessageHandler);
+  g_signal_connect(content, signal.c_str(), G_CALLBACK(on_message), &shell);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, std::string(kMessageHandler).c_str(),
+                                                                          nullptr);
+}
+
+void handle_ipc_message(Shell& shell, JSCValue* message, WebKitScriptMessageReply* reply) {
+  std::string command = property(message, "command");
+  if (key_refused(shell, property(message, "key"), command)) {
+    webkit_script_message_reply_ref(reply);
+    return;
+  }
+  CallArgs args = ipc_args("application/json", property(message, "args"));
+  run(shell, Call{std::move(command), std::move(args), responder(jsc_value_get_context(message), reply)});
 }

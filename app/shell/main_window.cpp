@@ -2,6 +2,7 @@
 
 #include "app/shell/app_scheme.h"
 #include "app/shell/automation.h"
+#include "app/shell/ipc_handler.h"
 #include "app/shell/navigation_guard.h"
 #include "app/shell/shell.h"
 #include "resources/window_icon.h"
@@ -47,6 +48,7 @@ void open_main_window(Shell& shell, bool automation) {
   register_app_scheme(context, shell);
   if (automation) allow_automation(context, shell);
   WebKitUserContentManager* content = content_with_scripts(shell.page_scripts);
+  listen_for_calls(content, shell);
   shell.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             content, "is-controlled-by-automation", automation, nullptr));
   g_object_unref(content);

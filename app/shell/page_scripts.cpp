@@ -10,16 +10,19 @@ constexpr std::string_view kBridge = R"JS((() => {
   const channel = @CHANNEL@;
   const listeners = new Map();
   const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
-  const invoke = (command, args = {}) =>
-    fetch(channel + encodeURIComponent(command), {
+  const messages = window.webkit.messageHandlers[@HANDLER@];
+  const settle = ([ok, value]) => {
+    if (!ok) throw value;
+    return value;
+  };
+  // Bytes travel in a request body; everything else as a script message.
+  const invoke = (command, args = {}) => (isBytes(args)
+    ? fetch(channel + encodeURIComponent(command), {
       method: 'POST',
-      headers: { @HEADER@: key, 'Content-Type': isBytes(args) ? 'application/octet-stream' : 'application/json' },
-      body: isBytes(args) ? args : JSON.stringify(args),
-    }).then(async (response) => {
-      const value = await response.json();
-      if (!response.ok) throw value;
-      return value;
-    });
+      headers: { @HEADER@: key, 'Content-Type': 'application/octet-stream' },
+      body: args,
+    }).then(async (response) => settle([response.ok, await response.json()]))
+    : messages.postMessage({ key, command, args: JSON.stringify(args) }).then((answer) => settle(JSON.parse(answer))));
   const listen = (event, handler) => {
     if (!listeners.has(event)) listeners.set(event, new Set());
     const entry = (payload) => handler({ event, payload });
@@ -83,5 +86,6 @@ std::vector<std::string> page_scripts(const std::string& invoke_key) {
   bridge = fill(bridge, "@CHANNEL@", literal(kIpcPrefix));
   bridge = fill(bridge, "@HEADER@", literal(kKeyHeader));
   bridge = fill(bridge, "@EMIT@", literal(kEmitFunction));
+  bridge = fill(bridge, "@HANDLER@", literal(kMessageHandler));
   return {bridge, std::string(kDialogs), std::string(kLinks)};
 }

@@ -1,6 +1,7 @@
 // What the last status told about the device: model and extension modules,
-// and the WAN module type, which the device reports as "still identifying"
-// (8, 9) or absent (-1) now and then even after it knew the module.
+// the WAN module type, which the device reports as "still identifying"
+// (8, 9) or absent (-1) now and then even after it knew the module, and when
+// it came.
 import { DeviceConstants as C } from './constants.js';
 
 export const knownWanModules = new Set([
@@ -10,9 +11,12 @@ export const knownWanModules = new Set([
 
 let modelInfo = null;
 let wanModuleType = null;
+let answeredAt = null;
 
 export const lastModelInfo = () => modelInfo;
 export const lastWanModuleType = () => wanModuleType;
+// Milliseconds since the epoch when the last status was received; null before one.
+export const lastStatusAt = () => answeredAt;
 
 // A known type stays until another known type is reported.
 export function nextWanModuleType(cached, reported) {
@@ -20,20 +24,22 @@ export function nextWanModuleType(cached, reported) {
   return knownWanModules.has(reported) ? reported : cached;
 }
 
-export function recordStatus(status) {
+export function recordStatus(status, now = Date.now()) {
   if (!status || typeof status.module !== 'object' || status.module === null) {
     throw new Error('Respuesta de estado sin módulos');
   }
   modelInfo = { model: status.model, ext0: status.module.ext0, ext1: status.module.ext1 };
   wanModuleType = nextWanModuleType(wanModuleType, status.info_modem?.module_type ?? -1);
+  answeredAt = now;
 }
 
 export function forgetModelInfo() {
   modelInfo = null;
+  answeredAt = null;
 }
 
 // A new device must not inherit the previous one's modules.
 export function resetStatusCache() {
-  modelInfo = null;
+  forgetModelInfo();
   wanModuleType = null;
 }

@@ -1,8 +1,12 @@
 // Polls the status of TCP/IP and ThingsBoard sessions; two failures in a row
-// mean the device is gone.
+// mean the device is gone. A status that a page received since the round
+// before shows the link alive just as well: the round then sends nothing, so
+// that the Dashboard, which reads the status every 3 s itself, does not pay
+// for a second read.
 import { getStatus } from '../deviceApi.js';
 import { isExporting } from '../exportState.js';
 import { sessionKind } from '../session.js';
+import { lastStatusAt } from '../statusCache.js';
 
 const PERIOD_MS = 5000;
 const FAILURES_TO_LOSE = 2;
@@ -11,11 +15,20 @@ const WATCHED = new Set(['tcp', 'thingsboard']);
 let timer = null;
 let failures = 0;
 let waiting = false;
+// When the status this watchdog read itself was received.
+let ownRead = null;
 
 export function stopWatchdog() {
   clearInterval(timer);
   timer = null;
   failures = 0;
+  ownRead = null;
+}
+
+// A status received within the period that this watchdog did not read itself.
+function readByAPage(period) {
+  const at = lastStatusAt();
+  return at !== null && at !== ownRead && at >= Date.now() - period;
 }
 
 export function startWatchdog(onLost, period = PERIOD_MS) {
@@ -23,10 +36,15 @@ export function startWatchdog(onLost, period = PERIOD_MS) {
   if (!WATCHED.has(sessionKind())) return;
   const round = setInterval(async () => {
     if (isExporting() || waiting) return;
+    if (readByAPage(period)) {
+      failures = 0;
+      return;
+    }
     waiting = true;
     const ok = await getStatus().then(() => true, () => false);
     waiting = false;
     if (timer !== round) return;
+    if (ok) ownRead = lastStatusAt();
     failures = ok ? 0 : failures + 1;
     if (failures >= FAILURES_TO_LOSE) onLost();
   }, period);
