@@ -86,6 +86,19 @@ void run(Shell& shell, Call call) {
   if (!dispatch_command(shell.states, call)) call.respond(Reply::fail(unknown_command_text(call.name)));
 }
 
+// A call whose arguments are JSON, as a script message.
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
+  auto& shell = *static_cast<Shell*>(data);
+  std::string command = property(message, "command");
+  if (key_refused(shell, property(message, "key"), command)) {
+    webkit_script_message_reply_ref(reply);
+    return TRUE;
+  }
+  CallArgs args = ipc_args("application/json", property(message, "args"));
+  run(shell, Call{std::move(command), std::move(args), responder(jsc_value_get_context(message), reply)});
+  return TRUE;
+}
+
 }  // namespace
 
 void handle_ipc(Shell& shell, WebKitURISchemeRequest* request, std::string command) {
@@ -96,28 +109,9 @@ void handle_ipc(Shell& shell, WebKitURISchemeRequest* request, std::string comma
   run(shell, Call{std::move(command), ipc_args(header(request, "Content-Type"), read_body(request)), responder(request)});
 }
 
-namespace {
-
-gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer shell) {
-  handle_ipc_message(*static_cast<Shell*>(shell), message, reply);
-  return TRUE;
-}
-
-}  // namespace
-
 void listen_for_calls(WebKitUserContentManager* content, Shell& shell) {
   std::string signal = "script-message-with-reply-received::" + std::string(kMessageHandler);
   g_signal_connect(content, signal.c_str(), G_CALLBACK(on_message), &shell);
   webkit_user_content_manager_register_script_message_handler_with_reply(content, std::string(kMessageHandler).c_str(),
                                                                           nullptr);
-}
-
-void handle_ipc_message(Shell& shell, JSCValue* message, WebKitScriptMessageReply* reply) {
-  std::string command = property(message, "command");
-  if (key_refused(shell, property(message, "key"), command)) {
-    webkit_script_message_reply_ref(reply);
-    return;
-  }
-  CallArgs args = ipc_args("application/json", property(message, "args"));
-  run(shell, Call{std::move(command), std::move(args), responder(jsc_value_get_context(message), reply)});
 }

@@ -24,13 +24,13 @@ export function nextWanModuleType(cached, reported) {
   return knownWanModules.has(reported) ? reported : cached;
 }
 
-export function recordStatus(status, now = Date.now()) {
+export function recordStatus(status) {
   if (!status || typeof status.module !== 'object' || status.module === null) {
     throw new Error('Respuesta de estado sin módulos');
   }
   modelInfo = { model: status.model, ext0: status.module.ext0, ext1: status.module.ext1 };
   wanModuleType = nextWanModuleType(wanModuleType, status.info_modem?.module_type ?? -1);
-  answeredAt = now;
+  answeredAt = Date.now();
 }
 
 export function forgetModelInfo() {
