@@ -1,7 +1,7 @@
 // What the last status told about the device: model and extension modules,
 // the WAN module type, which the device reports as "still identifying"
-// (8, 9) or absent (-1) now and then even after it knew the module, and when
-// it came.
+// (8, 9) or absent (-1) now and then even after it knew the module; and when
+// the device last answered a read of its live state.
 import { DeviceConstants as C } from './constants.js';
 
 export const knownWanModules = new Set([
@@ -15,8 +15,12 @@ let answeredAt = null;
 
 export const lastModelInfo = () => modelInfo;
 export const lastWanModuleType = () => wanModuleType;
-// Milliseconds since the epoch when the last status was received; null before one.
-export const lastStatusAt = () => answeredAt;
+// Milliseconds since the epoch when the last status or I/O state was received; null before one.
+export const lastAnswerAt = () => answeredAt;
+
+export function recordAnswer() {
+  answeredAt = Date.now();
+}
 
 // A known type stays until another known type is reported.
 export function nextWanModuleType(cached, reported) {
@@ -30,7 +34,7 @@ export function recordStatus(status) {
   }
   modelInfo = { model: status.model, ext0: status.module.ext0, ext1: status.module.ext1 };
   wanModuleType = nextWanModuleType(wanModuleType, status.info_modem?.module_type ?? -1);
-  answeredAt = Date.now();
+  recordAnswer();
 }
 
 export function forgetModelInfo() {

@@ -1,12 +1,12 @@
 // Polls the status of TCP/IP and ThingsBoard sessions; two failures in a row
-// mean the device is gone. A status that a page received since the round
-// before shows the link alive just as well: the round then sends nothing, so
-// that the Dashboard, which reads the status every 3 s itself, does not pay
-// for a second read.
+// mean the device is gone. A status or I/O state that a page received since
+// the round before shows the link alive just as well: the round then sends
+// nothing, so that the Dashboard and the I/O page, which read every 3 s
+// themselves, do not pay for a second read.
 import { getStatus } from '../deviceApi.js';
 import { isExporting } from '../exportState.js';
 import { sessionKind } from '../session.js';
-import { lastStatusAt } from '../statusCache.js';
+import { lastAnswerAt } from '../statusCache.js';
 
 const PERIOD_MS = 5000;
 const FAILURES_TO_LOSE = 2;
@@ -25,9 +25,9 @@ export function stopWatchdog() {
   ownRead = null;
 }
 
-// A status received within the period that this watchdog did not read itself.
+// An answer received within the period that this watchdog did not read itself.
 function readByAPage(period) {
-  const at = lastStatusAt();
+  const at = lastAnswerAt();
   return at !== null && at !== ownRead && at >= Date.now() - period;
 }
 
@@ -44,7 +44,7 @@ export function startWatchdog(onLost, period = PERIOD_MS) {
     const ok = await getStatus().then(() => true, () => false);
     waiting = false;
     if (timer !== round) return;
-    if (ok) ownRead = lastStatusAt();
+    if (ok) ownRead = lastAnswerAt();
     failures = ok ? 0 : failures + 1;
     if (failures >= FAILURES_TO_LOSE) onLost();
   }, period);

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { setExporting } from '../exportState.js';
 import { bridge } from '../fakeBridge.js';
-import { getStatus } from '../deviceApi.js';
+import { getIoStatus, getStatus } from '../deviceApi.js';
 import { disconnectSession, openSession, startOffline } from '../session.js';
 import { startWatchdog, stopWatchdog } from './watchdog.js';
 
@@ -82,28 +82,33 @@ test('rounds are skipped during an export and other kinds get no watchdog', asyn
   await disconnectSession();
 });
 
-test('a status that a page read since the last round stands for that round; its own reads do not', async (t) => {
-  openSession({ kind: 'tcp', host: 'h', token: 't' });
-  const period = 200;
-  // Answers take a while, as over a network: an answer arrives after its round began.
-  bridge.reply = () => new Promise((resolve) => { setTimeout(() => resolve(status), period / 4); });
-  t.after(async () => {
-    stopWatchdog();
-    bridge.reset();
-    await disconnectSession();
-  });
-  startWatchdog(() => assert.fail('the device answers'), period);
-  // A page reading the status often, as the Dashboard does.
-  let pageReads = 0;
-  for (let i = 0; i < 15; i += 1) {
-    await getStatus();
-    pageReads += 1;
-    await wait(period / 10);
-  }
-  assert.equal(bridge.calls.length - pageReads, 0, 'the watchdog sent nothing while a page read the status');
+// What the Dashboard and the I/O page read every few seconds.
+const pageReads = [['a status', getStatus], ['an I/O state', getIoStatus]];
 
-  // Without the page, every round reads again: its own answer is no page's.
-  const before = bridge.calls.length;
-  await wait(period * 6.5);
-  assert.ok(bridge.calls.length - before >= 5, `the watchdog read on each round (${bridge.calls.length - before} of 6)`);
-});
+for (const [what, read] of pageReads) {
+  test(`${what} that a page read since the last round stands for that round; the watchdog's own reads do not`, async (t) => {
+    openSession({ kind: 'tcp', host: 'h', token: 't' });
+    const period = 200;
+    // Answers take a while, as over a network: an answer arrives after its round began.
+    bridge.reply = () => new Promise((resolve) => { setTimeout(() => resolve(status), period / 4); });
+    t.after(async () => {
+      stopWatchdog();
+      bridge.reset();
+      await disconnectSession();
+    });
+    startWatchdog(() => assert.fail('the device answers'), period);
+    // A page reading often, as the live pages do.
+    let reads = 0;
+    for (let i = 0; i < 15; i += 1) {
+      await read();
+      reads += 1;
+      await wait(period / 10);
+    }
+    assert.equal(bridge.calls.length - reads, 0, 'the watchdog sent nothing while a page read');
+
+    // Without the page, every round reads again: its own answer is no page's.
+    const before = bridge.calls.length;
+    await wait(period * 6.5);
+    assert.ok(bridge.calls.length - before >= 5, `the watchdog read on each round (${bridge.calls.length - before} of 6)`);
+  });
+}
