@@ -10,6 +10,7 @@ import {
   batteryStatusLabel, emptyLanMemory, emptyLoraMemory, firmwareText, lanView, ledView, modelLabel, moduleLabel, mqttView,
   sidebarModel, stateColour, syncView, timezoneLine, wanView,
 } from './dashboardView.js';
+import { pollOnTicks } from './pollTicks.js';
 
 const STATUS_POLL_MS = 3000;
 const SLAVE_POLL_MS = 10000;
@@ -217,7 +218,6 @@ export function mount(container) {
   // A request that fails after the page was left belongs to a session that may be gone.
   const showError = (error) => { if (!stopped) window.appShowError(error); };
   let savedTimer = null;
-  const timers = [];
   // Replies of a session that has since ended must not reach the memory.
   const session = currentSession();
   const current = () => currentSession() === session;
@@ -329,11 +329,14 @@ export function mount(container) {
   if (memory.title || memory.version) showSoftwareInfo(n);
 
   refresh();
-  if (live) timers.push(setInterval(pollStatus, STATUS_POLL_MS), setInterval(pollSlaves, SLAVE_POLL_MS));
+  // The slave map goes out on the nearest status tick: one wake-up for both.
+  const stopPolls = live
+    ? pollOnTicks(STATUS_POLL_MS, [{ period: STATUS_POLL_MS, run: pollStatus }, { period: SLAVE_POLL_MS, run: pollSlaves }])
+    : () => {};
 
   return () => {
     stopped = true;
-    timers.forEach(clearInterval);
+    stopPolls();
     clearTimeout(savedTimer);
   };
 }
