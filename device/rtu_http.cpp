@@ -45,6 +45,9 @@ struct Transfer {
 
 std::once_flag curl_global;
 
+// An hour: far longer than any wait that matters, so an idle worker costs nothing.
+constexpr int kIdleWaitMs = 3'600'000;
+
 size_t on_body(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   if (t->response_body.size() + size * count > kMaxResponseBody) {
@@ -172,7 +175,9 @@ struct RtuHttp::Worker {
       int left = 0;
       while (CURLMsg* msg = curl_multi_info_read(multi, &left))
         if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      // libcurl shortens the wait to its own next deadline while transfers
+      // run; an idle link sleeps until a request or the end wakes it.
+      curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
     }
   }
 
