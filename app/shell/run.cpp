@@ -15,7 +15,19 @@
 #include <cstdlib>
 #include <exception>
 
+namespace {
+
+// The page polls a small heap for hours. Left alone, the script engine starts
+// a marking helper per core anew for each collection, every few seconds,
+// which costs more than the marking; one thread marks such a heap as fast.
+// Set before any thread starts; the web process inherits it, and a value
+// already in the environment stands.
+void mark_the_heap_on_one_thread() { g_setenv("JSC_numberOfGCMarkers", "1", FALSE); }
+
+}  // namespace
+
 void run(Automation automation) {
+  mark_the_heap_on_one_thread();
   // Lives until the process ends: command tasks keep references into it.
   auto* shell = new Shell;
   shell->invoke_key = draw_invoke_key();
