@@ -24,6 +24,5 @@ IpcAnswer ipc_answer(const Reply& reply) {
 }
 
 std::string ipc_message_answer(const Reply& reply) {
-  IpcAnswer answer = ipc_answer(reply);
-  return (answer.status == 200 ? "[true," : "[false,") + answer.body + "]";
+  return std::string(reply.is_ok() ? "[true," : "[false,") + ipc_answer(reply).body + "]";
 }

@@ -2,7 +2,7 @@
 import { invoke } from './bridge.js';
 import { InvokeQueue } from './invokeQueue.js';
 import { defaultOfflineConfig } from './offlineConfig.js';
-import { forgetModelInfo, resetStatusCache } from './statusCache.js';
+import { forgetLastStatus, resetStatusCache } from './statusCache.js';
 
 const queue = new InvokeQueue(invoke);
 
@@ -132,12 +132,12 @@ export async function disconnectSession() {
   const command = disconnectCommands[session?.kind];
   if (command) await invokeQueued(command, {}).catch(() => {});
   session = null;
-  forgetModelInfo();
+  forgetLastStatus();
 }
 
 // Forgets a session that failed its verification; nothing is sent.
 export function dropSession(opened) {
   if (session !== opened) return;
   session = null;
-  forgetModelInfo();
+  forgetLastStatus();
 }

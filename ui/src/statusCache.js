@@ -37,13 +37,14 @@ export function recordStatus(status) {
   recordAnswer();
 }
 
-export function forgetModelInfo() {
+// The session ended: its model and when its device last answered are gone.
+export function forgetLastStatus() {
   modelInfo = null;
   answeredAt = null;
 }
 
 // A new device must not inherit the previous one's modules.
 export function resetStatusCache() {
-  forgetModelInfo();
+  forgetLastStatus();
   wanModuleType = null;
 }
