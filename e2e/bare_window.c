@@ -1,8 +1,9 @@
 // The floor of e2e/measure.js: a bare GTK window with a WebKitGTK view showing
 // a static page from a custom scheme, at the program's window size and with
 // its rendering setting (painting on the CPU, no compositing). Prints
-// "loaded START READY" once the page has run (epoch milliseconds of its
-// navigation start and of its DOMContentLoaded), then runs until killed.
+// "loaded START READY PAINT" once the page has run and painted (epoch
+// milliseconds of its navigation start, its DOMContentLoaded and its first
+// contentful paint), then runs until killed.
 //   bare-window [TICK_MS]
 // With TICK_MS the page changes one text every TICK_MS milliseconds, as a
 // live page does when one value changes on each poll.
@@ -27,7 +28,7 @@ static void serve(WebKitURISchemeRequest* request, gpointer data) {
 
 static void printed(GObject* view, GAsyncResult* result, gpointer data) {
   (void)data;
-  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, NULL);
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, NULL);
   if (!value) return;
   char* times = jsc_value_to_string(value);
   printf("loaded %s\n", times);
@@ -36,13 +37,24 @@ static void printed(GObject* view, GAsyncResult* result, gpointer data) {
   g_object_unref(value);
 }
 
+// The first paint may come after the load: wait for it, up to 5 s.
 static void load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   (void)data;
   if (event != WEBKIT_LOAD_FINISHED) return;
   static const char kScript[] =
-      "Math.round(performance.timeOrigin) + ' '"
-      " + Math.round(performance.timeOrigin + performance.getEntriesByType('navigation')[0].domContentLoadedEventStart)";
-  webkit_web_view_evaluate_javascript(view, kScript, -1, NULL, NULL, NULL, printed, NULL);
+      "const paint = await new Promise((resolve) => {"
+      "  const since = performance.now();"
+      "  const look = () => {"
+      "    const entry = performance.getEntriesByName('first-contentful-paint')[0];"
+      "    if (entry || performance.now() - since > 5000) resolve(entry ? entry.startTime : NaN);"
+      "    else setTimeout(look, 10);"
+      "  };"
+      "  look();"
+      "});"
+      "const nav = performance.getEntriesByType('navigation')[0];"
+      "return [performance.timeOrigin, performance.timeOrigin + nav.domContentLoadedEventStart,"
+      "        performance.timeOrigin + paint].map(Math.round).join(' ');";
+  webkit_web_view_call_async_javascript_function(view, kScript, -1, NULL, NULL, NULL, NULL, printed, NULL);
 }
 
 int main(int argc, char** argv) {

@@ -3,7 +3,8 @@
 // scheme, e2e/bare_window.c, built here with the system's C compiler):
 //   node e2e/measure.js [STARTS] [SECONDS] [ROUNDS]
 // Start-up: from the exec of a program to its page's DOMContentLoaded, split
-// at the page's navigation start (the program is started by WebKitWebDriver).
+// at the page's navigation start, and to its first contentful paint (the
+// program is started by WebKitWebDriver).
 // Memory: PSS and RSS of a program and its WebKit processes (smaps_rollup),
 // two seconds after the page loaded; the bare window and the program start
 // in turn, never at once, since PSS splits the pages they share.
@@ -111,27 +112,28 @@ async function firstVisit(root, damage) {
   return { cpuS: sum(used), changes: bursts.length, rects: bursts.reduce((n, b) => n + b.rects, 0), load: load() };
 }
 
-/** Exec to DOMContentLoaded, split at the page's navigation start (epoch milliseconds). */
-function startup(proc, navigationMs, readyMs) {
+/** Exec to DOMContentLoaded, split at the page's navigation start, and exec to the first paint (epoch milliseconds). */
+function startup(proc, navigationMs, readyMs, paintMs) {
   const execMs = execEpochMs(proc);
-  return { startupMs: readyMs - execMs, shellMs: navigationMs - execMs, pageMs: readyMs - navigationMs };
+  return { startupMs: readyMs - execMs, shellMs: navigationMs - execMs, pageMs: readyMs - navigationMs, paintMs: paintMs - execMs };
 }
 
 /** Starts the bare window on `display`; resolves with { child, proc, startup }. */
 async function startBare(binary, display, dir, tickMs = 0) {
   const child = track(spawn(binary, [String(tickMs)], { env: appEnv(join(dir, 'home'), display), stdio: ['ignore', 'pipe', 'inherit'] }));
-  const [, navigationMs, readyMs] = await lineFrom(child, /loaded (\d+) (\d+)/, 30_000);
+  const [, ...times] = await lineFrom(child, /loaded (\d+) (\d+) (\d+)/, 30_000);
   const proc = processes().find((p) => p.pid === child.pid);
-  return { child, proc, startup: startup(proc, Number(navigationMs), Number(readyMs)) };
+  return { child, proc, startup: startup(proc, ...times.map(Number)) };
 }
 
 // The program's process: the newest child of the driver.
 const programOf = (app) => processes().filter((p) => p.ppid === app.driver.pid).sort((a, b) => b.started - a.started)[0];
 
 async function programStartup(app) {
-  const [navigationMs, readyMs] = await app.execute(`const nav = performance.getEntriesByType('navigation')[0];
-    return [performance.timeOrigin, performance.timeOrigin + nav.domContentLoadedEventStart];`);
-  return startup(programOf(app), navigationMs, readyMs);
+  const times = await app.waitFor(`const nav = performance.getEntriesByType('navigation')[0];
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    return paint && [0, nav.domContentLoadedEventStart, paint.startTime].map((ms) => performance.timeOrigin + ms);`);
+  return startup(programOf(app), ...times);
 }
 
 const names = (byName) => Object.entries(byName).map(([name, value]) => `${name} ${value.toFixed(2)}`).join(', ');
@@ -199,6 +201,7 @@ try {
   row('exec to DOMContentLoaded', 'startupMs', 'ms', 0);
   row('of which exec to navigation start', 'shellMs', 'ms', 0);
   row('of which navigation start to DOMContentLoaded', 'pageMs', 'ms', 0);
+  row('exec to first contentful paint', 'paintMs', 'ms', 0);
   row('PSS, program + WebKit processes', 'pssMiB', 'MiB', 0);
   row('RSS, program + WebKit processes', 'rssMiB', 'MiB', 0);
   console.log(`\nPSS by process (MiB, last start): bare window: ${names(bare.at(-1).byName)}; program: ${names(program.at(-1).byName)}`);
