@@ -287,6 +287,11 @@ export class App {
     return this;
   }
 
+  /** The program's process (from `processes()`): the driver's newest child. */
+  program() {
+    return processes().filter((p) => p.ppid === this.driver.pid).sort((a, b) => b.started - a.started)[0];
+  }
+
   /** Runs `script` (a function body) in the page; resolves with its return value. */
   execute(script, ...args) {
     return request('POST', `${this.session}/execute/sync`, { script, args });

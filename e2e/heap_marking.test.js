@@ -14,8 +14,7 @@ const comm = (path) => { try { return readFileSync(path, 'utf8').trim(); } catch
 const threadNames = (pid) => readdirSync(`/proc/${pid}/task`).map((tid) => comm(`/proc/${pid}/task/${tid}/comm`));
 
 test('collections of the page heap start no marking helpers', async () => {
-  const program = processes().filter((p) => p.ppid === app.driver.pid).sort((a, b) => b.started - a.started)[0];
-  const web = descendants(processes(), program).find((p) => comm(`/proc/${p.pid}/comm`) === 'WebKitWebProces');
+  const web = descendants(processes(), app.program()).find((p) => comm(`/proc/${p.pid}/comm`) === 'WebKitWebProces');
   assert.ok(web, 'the window has a web process');
   // 240 MB allocated, at most 8 MB of it alive at once: many collections.
   assert.equal(await app.execute(`let keep = [];

@@ -126,14 +126,11 @@ async function startBare(binary, display, dir, tickMs = 0) {
   return { child, proc, startup: startup(proc, ...times.map(Number)) };
 }
 
-// The program's process: the newest child of the driver.
-const programOf = (app) => processes().filter((p) => p.ppid === app.driver.pid).sort((a, b) => b.started - a.started)[0];
-
 async function programStartup(app) {
   const times = await app.waitFor(`const nav = performance.getEntriesByType('navigation')[0];
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
     return paint && [0, nav.domContentLoadedEventStart, paint.startTime].map((ms) => performance.timeOrigin + ms);`);
-  return startup(programOf(app), ...times);
+  return startup(app.program(), ...times);
 }
 
 const names = (byName) => Object.entries(byName).map(([name, value]) => `${name} ${value.toFixed(2)}`).join(', ');
@@ -163,7 +160,7 @@ try {
     await app.open();
     const times = await programStartup(app);
     await sleep(SETTLE_MS);
-    program.push({ ...times, ...memory(programOf(app)) });
+    program.push({ ...times, ...memory(app.program()) });
   }
   const bareStill = await startBare(bareBinary, bareDisplay.display, dir);
   await sleep(SETTLE_MS);
@@ -175,21 +172,21 @@ try {
   const floor = floorWindow.proc;
   const floorCpu = await atRest(floor, bareDamage);
 
-  const loginCpu = await atRest(programOf(app), appDamage, floor);
+  const loginCpu = await atRest(app.program(), appDamage, floor);
   sim = await startSim(SIM_ADDRESS);
   await fillLogin(app, 'tcp', { 'tcp-host': sim.host, 'tcp-pass': 'admin' });
   await app.click('#login-connect');
   await dashboardShows(app, 'TCP/IP', sim.host);
-  const dashboardFirst = await firstVisit(programOf(app), appDamage);
-  const dashboardCpu = await atRest(programOf(app), appDamage, floor);
+  const dashboardFirst = await firstVisit(app.program(), appDamage);
+  const dashboardCpu = await atRest(app.program(), appDamage, floor);
   await sim.control('/__sim/leds', { green: 2, red: 5 });
   await app.waitFor(`return document.querySelector('.led-dot.green.blink-slow') && document.querySelector('.led-dot.red.double-blip');`);
   await sleep(SETTLE_MS);
-  const blinkingCpu = await atRest(programOf(app), appDamage, floor);
+  const blinkingCpu = await atRest(app.program(), appDamage, floor);
   await app.click('#nav [data-page="io"]');
   await app.waitFor(`return document.querySelector('#content .pill')?.textContent === 'ON';`);
-  const ioFirst = await firstVisit(programOf(app), appDamage);
-  const ioCpu = await atRest(programOf(app), appDamage, floor);
+  const ioFirst = await firstVisit(app.program(), appDamage);
+  const ioCpu = await atRest(app.program(), appDamage, floor);
 
   const row = (what, key, unit, digits) => {
     const b = median(bare.map((r) => r[key]));
