@@ -82,22 +82,33 @@ const sum = (byName) => Object.values(byName).reduce((a, b) => a + b, 0);
  * CPU at rest, percent of one core: median, min and max of `rounds` windows,
  * by process the medians; with the drawing seen meanwhile and the load after.
  * With `floor`, the floor's family is measured over the same windows: the
- * ratio then holds whatever the machine did meanwhile.
+ * ratio then holds whatever the machine did meanwhile. The ratio is that of
+ * the CPU time of all windows together, not of two medians: a window of 30 s
+ * holds only about ten clock ticks of the floor's time, so a single window's
+ * count is off by up to a tenth, while the windows' sum keeps that error once.
  */
 async function atRest(root, damage, floor = null) {
   const windows = [];
   const floorTotals = [];
+  const ratios = [];
+  let used = 0;
+  let floorUsed = 0;
   const from = Date.now();
   for (let i = 0; i < rounds; i++) {
-    const { elapsed, used: [used, floorUsed] } = await cpuOver(floor ? [root, floor] : [root], seconds * 1000);
-    windows.push(Object.fromEntries(Object.entries(used).map(([name, s]) => [name, (s / elapsed) * 100])));
-    if (floor) floorTotals.push((sum(floorUsed) / elapsed) * 100);
+    const { elapsed, used: [own, beside] } = await cpuOver(floor ? [root, floor] : [root], seconds * 1000);
+    windows.push(Object.fromEntries(Object.entries(own).map(([name, s]) => [name, (s / elapsed) * 100])));
+    used += sum(own);
+    if (!floor) continue;
+    floorTotals.push((sum(beside) / elapsed) * 100);
+    floorUsed += sum(beside);
+    ratios.push(sum(own) / sum(beside));
   }
   const totals = windows.map(sum);
   const bursts = damage.between(from, Date.now());
   return {
     total: median(totals), min: Math.min(...totals), max: Math.max(...totals),
     floor: floor ? median(floorTotals) : null,
+    ratio: floor ? { all: used / floorUsed, min: Math.min(...ratios), max: Math.max(...ratios) } : null,
     byName: Object.fromEntries(Object.keys(windows[0]).map((name) => [name, median(windows.map((w) => w[name] ?? 0))])),
     changes: bursts.length, changeArea: bursts.length ? median(bursts.map((b) => b.area)) : 0,
     load: load(),
@@ -203,7 +214,8 @@ try {
   row('RSS, program + WebKit processes', 'rssMiB', 'MiB', 0);
   console.log(`\nPSS by process (MiB, last start): bare window: ${names(bare.at(-1).byName)}; program: ${names(program.at(-1).byName)}`);
   console.log(`\nCPU at rest, percent of one core, median of ${rounds} windows of ${seconds} s (min-max); the floor, the bare window changing one text every ${FLOOR_TICK_MS / 1000} s,`);
-  console.log('runs beside each case of the program and is measured over the same windows; the ratio is to that floor;');
+  console.log('runs beside each case of the program and is measured over the same windows; the ratio is of the CPU time of all the');
+  console.log(`windows together to the floor's over the same windows (the single windows' ratios, min-max); without a floor beside it, to the floor's median;`);
   console.log('repainted area: median pixels drawn per change, with the count of changes; load: 1, 5 and 15 min after the case:\n');
   console.log('| at rest | CPU | floor beside it | ratio | repainted per change | by process | load |\n|---|---|---|---|---|---|---|');
   const pages = [
@@ -212,9 +224,11 @@ try {
     ['Dashboard, LEDs blinking (slow, double blip)', blinkingCpu], ['I/O page, live session', ioCpu],
   ];
   for (const [what, cpu] of pages) {
-    const beside = cpu.floor ?? floorCpu.total;
-    console.log(`| ${what} | ${cpu.total.toFixed(2)} % (${cpu.min.toFixed(2)}-${cpu.max.toFixed(2)}) | ${cpu.floor === null ? '—' : `${beside.toFixed(2)} %`} `
-      + `| ${(cpu.total / beside).toFixed(2)}x `
+    const ratio = cpu.ratio
+      ? `${cpu.ratio.all.toFixed(2)}x (${cpu.ratio.min.toFixed(2)}-${cpu.ratio.max.toFixed(2)})`
+      : `${(cpu.total / floorCpu.total).toFixed(2)}x`;
+    console.log(`| ${what} | ${cpu.total.toFixed(2)} % (${cpu.min.toFixed(2)}-${cpu.max.toFixed(2)}) | ${cpu.floor === null ? '—' : `${cpu.floor.toFixed(2)} %`} `
+      + `| ${ratio} `
       + `| ${Math.round(cpu.changeArea).toLocaleString('en')} px (${cpu.changes}) | ${names(cpu.byName)} | ${cpu.load} |`);
   }
   console.log(`\nFirst visit, the ${FIRST_VISIT_S} s from a page's first data:\n`);
