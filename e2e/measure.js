@@ -89,26 +89,25 @@ const sum = (byName) => Object.values(byName).reduce((a, b) => a + b, 0);
  */
 async function atRest(root, damage, floor = null) {
   const windows = [];
-  const floorTotals = [];
-  const ratios = [];
-  let used = 0;
-  let floorUsed = 0;
+  const own = [];
+  const beside = [];
   const from = Date.now();
   for (let i = 0; i < rounds; i++) {
-    const { elapsed, used: [own, beside] } = await cpuOver(floor ? [root, floor] : [root], seconds * 1000);
-    windows.push(Object.fromEntries(Object.entries(own).map(([name, s]) => [name, (s / elapsed) * 100])));
-    used += sum(own);
-    if (!floor) continue;
-    floorTotals.push((sum(beside) / elapsed) * 100);
-    floorUsed += sum(beside);
-    ratios.push(sum(own) / sum(beside));
+    const { elapsed, used: [used, floorUsed] } = await cpuOver(floor ? [root, floor] : [root], seconds * 1000);
+    windows.push(Object.fromEntries(Object.entries(used).map(([name, s]) => [name, (s / elapsed) * 100])));
+    own.push(sum(used));
+    if (floor) beside.push({ seconds: sum(floorUsed), elapsed });
   }
   const totals = windows.map(sum);
+  const ratios = beside.map((b, i) => own[i] / b.seconds);
   const bursts = damage.between(from, Date.now());
   return {
     total: median(totals), min: Math.min(...totals), max: Math.max(...totals),
-    floor: floor ? median(floorTotals) : null,
-    ratio: floor ? { all: used / floorUsed, min: Math.min(...ratios), max: Math.max(...ratios) } : null,
+    floor: floor ? median(beside.map((b) => (b.seconds / b.elapsed) * 100)) : null,
+    ratio: floor ? {
+      all: own.reduce((a, b) => a + b, 0) / beside.reduce((a, b) => a + b.seconds, 0),
+      min: Math.min(...ratios), max: Math.max(...ratios),
+    } : null,
     byName: Object.fromEntries(Object.keys(windows[0]).map((name) => [name, median(windows.map((w) => w[name] ?? 0))])),
     changes: bursts.length, changeArea: bursts.length ? median(bursts.map((b) => b.area)) : 0,
     load: load(),
