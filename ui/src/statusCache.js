@@ -1,7 +1,7 @@
 // What the last status told about the device: model and extension modules,
 // the WAN module type, which the device reports as "still identifying"
-// (8, 9) or absent (-1) now and then even after it knew the module; and when
-// the device last answered a read of its live state.
+// (8, 9) or absent (-1) now and then even after it knew the module; and who
+// is told each time the device answers a read of its live state.
 import { DeviceConstants as C } from './constants.js';
 
 export const knownWanModules = new Set([
@@ -11,15 +11,21 @@ export const knownWanModules = new Set([
 
 let modelInfo = null;
 let wanModuleType = null;
-let answeredAt = null;
+let answerListener = null;
 
 export const lastModelInfo = () => modelInfo;
 export const lastWanModuleType = () => wanModuleType;
-// Milliseconds since the epoch when the last status or I/O state was received; null before one.
-export const lastAnswerAt = () => answeredAt;
+
+/** `listener` is called on each status or I/O state received; returns the function that ends that. */
+export function onAnswer(listener) {
+  answerListener = listener;
+  return () => {
+    if (answerListener === listener) answerListener = null;
+  };
+}
 
 export function recordAnswer() {
-  answeredAt = Date.now();
+  answerListener?.();
 }
 
 // A known type stays until another known type is reported.
@@ -37,10 +43,9 @@ export function recordStatus(status) {
   recordAnswer();
 }
 
-// The session ended: its model and when its device last answered are gone.
+// The session ended: its model is gone.
 export function forgetLastStatus() {
   modelInfo = null;
-  answeredAt = null;
 }
 
 // A new device must not inherit the previous one's modules.

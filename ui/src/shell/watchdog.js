@@ -1,52 +1,58 @@
 // Polls the status of TCP/IP and ThingsBoard sessions; two failures in a row
-// mean the device is gone. A status or I/O state that a page received since
-// the round before shows the link alive just as well: the round then sends
-// nothing, so that the Dashboard and the I/O page, which read every 3 s
-// themselves, do not pay for a second read.
+// mean the device is gone. A status or I/O state that a page receives shows
+// the link alive just as well: it stands for a good round and puts the next
+// one off by a whole period. The Dashboard and the I/O page read every 3 s
+// themselves, so while they show, the watchdog neither reads a second time
+// nor wakes the page at all.
 import { getStatus } from '../deviceApi.js';
 import { isExporting } from '../exportState.js';
 import { sessionKind } from '../session.js';
-import { lastAnswerAt } from '../statusCache.js';
+import { onAnswer } from '../statusCache.js';
 
 const PERIOD_MS = 5000;
 const FAILURES_TO_LOSE = 2;
 const WATCHED = new Set(['tcp', 'thingsboard']);
 
+// The running watchdog, so that a round of a stopped one ends without effect.
+let watch = null;
 let timer = null;
 let failures = 0;
 let waiting = false;
-// When the status this watchdog read itself was received.
-let ownRead = null;
+let endAnswers = () => {};
 
 export function stopWatchdog() {
-  clearInterval(timer);
+  clearTimeout(timer);
+  endAnswers();
+  watch = null;
   timer = null;
   failures = 0;
-  ownRead = null;
-}
-
-// An answer received within the period that this watchdog did not read itself.
-function readByAPage(period) {
-  const at = lastAnswerAt();
-  return at !== null && at !== ownRead && at >= Date.now() - period;
+  endAnswers = () => {};
 }
 
 export function startWatchdog(onLost, period = PERIOD_MS) {
   stopWatchdog();
   if (!WATCHED.has(sessionKind())) return;
-  const round = setInterval(async () => {
+  const own = {};
+  const arm = () => {
+    clearTimeout(timer);
+    timer = setTimeout(round, period);
+  };
+  async function round() {
+    arm();
     if (isExporting() || waiting) return;
-    if (readByAPage(period)) {
-      failures = 0;
-      return;
-    }
     waiting = true;
     const ok = await getStatus().then(() => true, () => false);
     waiting = false;
-    if (timer !== round) return;
-    if (ok) ownRead = lastAnswerAt();
+    if (watch !== own) return;
     failures = ok ? 0 : failures + 1;
     if (failures >= FAILURES_TO_LOSE) onLost();
-  }, period);
-  timer = round;
+  }
+  watch = own;
+  // The watchdog's own read is answered while it waits: that is a round, not a page's read.
+  endAnswers = onAnswer(() => {
+    if (waiting) return;
+    failures = 0;
+    arm();
+  });
+  arm();
 }
