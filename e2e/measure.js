@@ -10,10 +10,11 @@
 // in turn, never at once, since PSS splits the pages they share.
 // CPU at rest: utime + stime of each process over ROUNDS windows of SECONDS
 // each (median, min and max), on the bare window (still, then changing one
-// text every 3 s: the floor of a live page, which then goes on running beside
-// the program and is measured over the same windows), the login screen, and the
+// text every 3 s: the floor of a live page), the login screen, and the
 // Dashboard (LEDs steady, then blinking) and I/O page of a live session with
 // the simulated device (REST on port 80 of a loopback address of its own).
+// Each window of the program is followed by one of the floor, each alone: the
+// other is stopped (SIGSTOP) meanwhile.
 // A page's first visit is measured on its own over its first seconds.
 // Repainted area: what the X server is told to draw (e2e/damage_meter.c); one
 // change is a burst of drawing with no pause between (e2e/damage.js).
@@ -30,6 +31,9 @@ import { dashboardShows, fillLogin } from './login_steps.js';
 
 const TICKS_PER_SECOND = 100;
 const SETTLE_MS = 2000;
+// A stopped side makes up a missed timer turn at once when it resumes; its
+// window starts after that.
+const RESUME_SETTLE_MS = 2000;
 // A page's first data, and the drawing it brings, are over by then.
 const FIRST_VISIT_S = 10;
 const FLOOR_TICK_MS = 3000;
@@ -78,37 +82,56 @@ async function cpuOver(roots, ms) {
 
 const sum = (byName) => Object.values(byName).reduce((a, b) => a + b, 0);
 
+/** Runs `work` while the processes of `root`'s family are stopped: the other side then runs alone. */
+async function whileStopped(root, work) {
+  const pids = family(root).map((p) => p.pid);
+  pids.forEach((pid) => process.kill(pid, 'SIGSTOP'));
+  try {
+    return await work();
+  } finally {
+    pids.forEach((pid) => process.kill(pid, 'SIGCONT'));
+  }
+}
+
+/** Seconds of CPU of `root`'s family over one window of SECONDS, from RESUME_SETTLE_MS on, with `other` stopped meanwhile. */
+const aloneWindow = (root, other) => whileStopped(other, async () => {
+  await sleep(RESUME_SETTLE_MS);
+  return cpuOver([root], seconds * 1000);
+});
+
 /**
  * CPU at rest, percent of one core: median, min and max of `rounds` windows,
  * by process the medians; with the drawing seen meanwhile and the load after.
- * With `floor`, the floor's family is measured over the same windows: the
- * ratio then holds whatever the machine did meanwhile. The ratio is that of
- * the CPU time of all windows together, not of two medians: a window of 30 s
- * holds only about ten clock ticks of the floor's time, so a single window's
- * count is off by up to a tenth, while the windows' sum keeps that error once.
+ * With `floor`, each window of the program is followed by one of the floor,
+ * and each runs alone: the other side is stopped meanwhile. Side by side, the
+ * floor measured about a sixth cheaper next to a live page than next to an
+ * idle one, so the ratio held the two programs' effect on each other. Taken
+ * in turn, the windows still share whatever the machine did over the case.
+ * The ratio is that of the CPU time of all windows together, not of two
+ * medians: a window holds only some tens of clock ticks of the floor's time,
+ * so a single window's count is off by a few per cent, while the windows' sum
+ * keeps that error once.
  */
 async function atRest(root, damage, floor = null) {
   const windows = [];
-  const own = [];
-  const beside = [];
+  const floorWindows = [];
   const from = Date.now();
+  const measured = ({ elapsed, used: [byName] }) => ({ byName, seconds: sum(byName), elapsed });
   for (let i = 0; i < rounds; i++) {
-    const { elapsed, used: [used, floorUsed] } = await cpuOver(floor ? [root, floor] : [root], seconds * 1000);
-    windows.push(Object.fromEntries(Object.entries(used).map(([name, s]) => [name, (s / elapsed) * 100])));
-    own.push(sum(used));
-    if (floor) beside.push({ seconds: sum(floorUsed), elapsed });
+    windows.push(measured(floor ? await aloneWindow(root, floor) : await cpuOver([root], seconds * 1000)));
+    if (floor) floorWindows.push(measured(await aloneWindow(floor, root)));
   }
-  const totals = windows.map(sum);
-  const ratios = beside.map((b, i) => own[i] / b.seconds);
+  const percent = (w) => (w.seconds / w.elapsed) * 100;
+  const totals = windows.map(percent);
+  const floorPercents = floorWindows.map(percent);
+  const ratios = totals.slice(0, floorPercents.length).map((t, i) => t / floorPercents[i]);
+  const rate = (list) => list.reduce((a, w) => a + w.seconds, 0) / list.reduce((a, w) => a + w.elapsed, 0);
   const bursts = damage.between(from, Date.now());
   return {
     total: median(totals), min: Math.min(...totals), max: Math.max(...totals),
-    floor: floor ? median(beside.map((b) => (b.seconds / b.elapsed) * 100)) : null,
-    ratio: floor ? {
-      all: own.reduce((a, b) => a + b, 0) / beside.reduce((a, b) => a + b.seconds, 0),
-      min: Math.min(...ratios), max: Math.max(...ratios),
-    } : null,
-    byName: Object.fromEntries(Object.keys(windows[0]).map((name) => [name, median(windows.map((w) => w[name] ?? 0))])),
+    floor: floor ? median(floorPercents) : null, floorPercents,
+    ratio: floor ? { all: rate(windows) / rate(floorWindows), min: Math.min(...ratios), max: Math.max(...ratios) } : null,
+    byName: Object.fromEntries(Object.keys(windows[0].byName).map((name) => [name, median(windows.map((w) => ((w.byName[name] ?? 0) / w.elapsed) * 100))])),
     changes: bursts.length, changeArea: bursts.length ? median(bursts.map((b) => b.area)) : 0,
     load: load(),
   };
@@ -176,11 +199,10 @@ try {
   await sleep(SETTLE_MS);
   const stillCpu = await atRest(bareStill.proc, bareDamage);
   await stop(bareStill.child);
-  // The floor goes on beside every case of the program.
+  // The floor is measured in turn with every case of the program.
   floorWindow = await startBare(bareBinary, bareDisplay.display, dir, FLOOR_TICK_MS);
   await sleep(SETTLE_MS);
   const floor = floorWindow.proc;
-  const floorCpu = await atRest(floor, bareDamage);
 
   const loginCpu = await atRest(app.program(), appDamage, floor);
   sim = await startSim(SIM_ADDRESS);
@@ -197,6 +219,9 @@ try {
   await app.waitFor(`return document.querySelector('#content .pill')?.textContent === 'ON';`);
   const ioFirst = await firstVisit(app.program(), appDamage);
   const ioCpu = await atRest(app.program(), appDamage, floor);
+  // The session lived through its stops: a poll after the last one found the device.
+  await sleep(2 * FLOOR_TICK_MS);
+  if (await app.execute(`return document.getElementById('frame').hidden;`)) throw new Error('the session was lost while stopped');
 
   const row = (what, key, unit, digits) => {
     const b = median(bare.map((r) => r[key]));
@@ -213,22 +238,24 @@ try {
   row('RSS, program + WebKit processes', 'rssMiB', 'MiB', 0);
   console.log(`\nPSS by process (MiB, last start): bare window: ${names(bare.at(-1).byName)}; program: ${names(program.at(-1).byName)}`);
   console.log(`\nCPU at rest, percent of one core, median of ${rounds} windows of ${seconds} s (min-max); the floor, the bare window changing one text every ${FLOOR_TICK_MS / 1000} s,`);
-  console.log('runs beside each case of the program and is measured over the same windows; the ratio is of the CPU time of all the');
-  console.log(`windows together to the floor's over the same windows (the single windows' ratios, min-max); without a floor beside it, to the floor's median;`);
+  console.log('is measured in turn with each case of the program, a window of each after the other, each alone (the other stopped);');
+  console.log(`the ratio is of the CPU time of the program's windows together to the floor's (the single windows' ratios, min-max);`);
   console.log('repainted area: median pixels drawn per change, with the count of changes; load: 1, 5 and 15 min after the case:\n');
-  console.log('| at rest | CPU | floor beside it | ratio | repainted per change | by process | load |\n|---|---|---|---|---|---|---|');
-  const pages = [
-    ['bare window, still', stillCpu], [`bare window, one text every ${FLOOR_TICK_MS / 1000} s (floor)`, floorCpu],
+  console.log('| at rest | CPU | floor in turn | ratio | repainted per change | by process | load |\n|---|---|---|---|---|---|---|');
+  const cases = [
     ['login screen', loginCpu], ['Dashboard, live session', dashboardCpu],
     ['Dashboard, LEDs blinking (slow, double blip)', blinkingCpu], ['I/O page, live session', ioCpu],
   ];
-  for (const [what, cpu] of pages) {
-    const ratio = cpu.ratio
-      ? `${cpu.ratio.all.toFixed(2)}x (${cpu.ratio.min.toFixed(2)}-${cpu.ratio.max.toFixed(2)})`
-      : `${(cpu.total / floorCpu.total).toFixed(2)}x`;
-    console.log(`| ${what} | ${cpu.total.toFixed(2)} % (${cpu.min.toFixed(2)}-${cpu.max.toFixed(2)}) | ${cpu.floor === null ? '—' : `${cpu.floor.toFixed(2)} %`} `
-      + `| ${ratio} `
-      + `| ${Math.round(cpu.changeArea).toLocaleString('en')} px (${cpu.changes}) | ${names(cpu.byName)} | ${cpu.load} |`);
+  const floorPercents = cases.flatMap(([, cpu]) => cpu.floorPercents);
+  const cpuCell = ({ total, min, max }) => `${total.toFixed(2)} % (${min.toFixed(2)}-${max.toFixed(2)})`;
+  const floorCpu = { total: median(floorPercents), min: Math.min(...floorPercents), max: Math.max(...floorPercents) };
+  const drawn = (cpu) => `${Math.round(cpu.changeArea).toLocaleString('en')} px (${cpu.changes})`;
+  console.log(`| bare window, still | ${cpuCell(stillCpu)} | — | — | ${drawn(stillCpu)} | ${names(stillCpu.byName)} | ${stillCpu.load} |`);
+  console.log(`| the floor: bare window, one text every ${FLOOR_TICK_MS / 1000} s, all its windows | ${cpuCell(floorCpu)} | — | — | — | — | — |`);
+  for (const [what, cpu] of cases) {
+    console.log(`| ${what} | ${cpuCell(cpu)} | ${cpu.floor.toFixed(2)} % `
+      + `| ${cpu.ratio.all.toFixed(2)}x (${cpu.ratio.min.toFixed(2)}-${cpu.ratio.max.toFixed(2)}) `
+      + `| ${drawn(cpu)} | ${names(cpu.byName)} | ${cpu.load} |`);
   }
   console.log(`\nFirst visit, the ${FIRST_VISIT_S} s from a page's first data:\n`);
   console.log('| page | CPU | changes drawn (rectangles) | load |\n|---|---|---|---|');
