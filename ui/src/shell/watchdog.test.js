@@ -112,3 +112,29 @@ for (const [what, read] of pageReads) {
     assert.ok(bridge.calls.length - before >= 5, `the watchdog read on each round (${bridge.calls.length - before} of 6)`);
   });
 }
+
+test('a page\'s answers put the rounds off: the first round comes a whole period after the last answer', async (t) => {
+  openSession({ kind: 'tcp', host: 'h', token: 't' });
+  bridge.reply = () => status;
+  t.mock.timers.enable({ apis: ['setTimeout', 'setInterval'] });
+  t.after(async () => {
+    stopWatchdog();
+    bridge.reset();
+    await disconnectSession();
+  });
+  const settle = () => new Promise((resolve) => { setImmediate(resolve); });
+  startWatchdog(() => assert.fail('the device answers'), PERIOD * 1000);
+  // The Dashboard reads every 3 s.
+  for (let i = 0; i < 10; i += 1) {
+    t.mock.timers.tick(3000);
+    await getStatus();
+  }
+  assert.equal(bridge.calls.length, 10, 'no round while a page reads');
+  // The page is left.
+  t.mock.timers.tick(PERIOD * 1000 - 1);
+  await settle();
+  assert.equal(bridge.calls.length, 10, 'no round before a period has passed since the last answer');
+  t.mock.timers.tick(1);
+  await settle();
+  assert.equal(bridge.calls.length, 11, 'the round falls due a period after the last answer');
+});
