@@ -17,17 +17,35 @@
 
 namespace {
 
-// The page polls a small heap for hours. Left alone, the script engine starts
-// a marking helper per core anew for each collection, every few seconds,
-// which costs more than the marking; one thread marks such a heap as fast.
-// Set before any thread starts; the web process inherits it, and a value
-// already in the environment stands.
-void mark_the_heap_on_one_thread() { g_setenv("JSC_numberOfGCMarkers", "1", FALSE); }
+// Settings of the web engine for a page that polls a small heap for hours.
+// Set before any thread starts; the web process inherits them, and a value
+// already in the environment stands. (This process chose its allocator when
+// the engine's library was loaded.)
+struct EngineSetting {
+  const char* name;
+  const char* value;
+};
+constexpr EngineSetting kEngineSettings[] = {
+    // Left alone, the script engine starts a marking helper per core anew for
+    // each collection, every few seconds, which costs more than the marking;
+    // one thread marks such a heap as fast.
+    {"JSC_numberOfGCMarkers", "1"},
+    // The engine's own allocator hands freed pages back to the system after
+    // each burst of work and faults them in again on the next poll: about a
+    // third of a live page's CPU at rest. The system's allocator keeps them.
+    // The page is the program's own, so the allocator's hardening against
+    // hostile scripts is not needed.
+    {"Malloc", "1"},
+};
+
+void set_engine_settings() {
+  for (const auto& setting : kEngineSettings) g_setenv(setting.name, setting.value, FALSE);
+}
 
 }  // namespace
 
 void run(Automation automation) {
-  mark_the_heap_on_one_thread();
+  set_engine_settings();
   // Lives until the process ends: command tasks keep references into it.
   auto* shell = new Shell;
   shell->invoke_key = draw_invoke_key();
