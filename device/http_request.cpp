@@ -1,9 +1,12 @@
 #include "device/http_request.h"
 
-#include <curl/curl.h>
+#include "device/libcurl.h"
+
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -14,17 +17,31 @@ bool valid_header_value(const std::string& value) {
   });
 }
 
+// Null, with the reason on standard error, when libcurl cannot be opened.
+const LibCurl* opened_libcurl() {
+  try {
+    return &libcurl();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return nullptr;
+  }
+}
+
+// Without libcurl no URL parses, so every request fails as a builder error.
 struct CurlUrl {
-  CURLU* handle = curl_url();
-  ~CurlUrl() { curl_url_cleanup(handle); }
+  const LibCurl* curl = opened_libcurl();
+  CURLU* handle = curl ? curl->url() : nullptr;
+  ~CurlUrl() {
+    if (handle) curl->url_cleanup(handle);
+  }
   bool parse(const std::string& url) {
-    return handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_URLENCODE) == CURLUE_OK;
+    return handle && curl->url_set(handle, CURLUPART_URL, url.c_str(), CURLU_URLENCODE) == CURLUE_OK;
   }
   std::string part(CURLUPart which) const {
     char* text = nullptr;
-    if (curl_url_get(handle, which, &text, 0) != CURLUE_OK) return {};
+    if (curl->url_get(handle, which, &text, 0) != CURLUE_OK) return {};
     std::string out(text);
-    curl_free(text);
+    curl->free(text);
     return out;
   }
 };

@@ -1,5 +1,6 @@
 #include "device/rtu_http.h"
 
+#include "device/libcurl.h"
 #include "device/proxy_env.h"
 
 #include <asio/async_result.hpp>
@@ -9,12 +10,12 @@
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 
-#include <curl/curl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <strings.h>
 #include <sys/socket.h>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -38,12 +39,10 @@ struct Transfer {
   std::function<void(HttpOutcome)> done;
 
   ~Transfer() {
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    libcurl().slist_free_all(headers);
+    libcurl().easy_cleanup(easy);
   }
 };
-
-std::once_flag curl_global;
 
 // An hour: far longer than any wait that matters, so an idle worker costs nothing.
 constexpr int kIdleWaitMs = 3'600'000;
@@ -68,7 +67,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
     t->location_seen = true;
   } else if (line == "\r\n" || line == "\n") {
     long code = 0;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+    libcurl().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
     bool followed = code >= 300 && code < 400 && t->location_seen;
     t->final_head = code >= 200 && !followed;
     // Ends the transfer here: finish() answers with the status alone.
@@ -121,13 +120,10 @@ struct RtuHttp::Worker {
   // limit or longer from reuse.
   Worker(std::chrono::milliseconds timeout, std::chrono::seconds idle_limit)
       : default_timeout_ms(static_cast<long>(timeout.count())), max_idle_age(static_cast<long>(idle_limit.count()) - 1) {
-    std::call_once(curl_global, [] {
-      if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
-    });
-    multi = curl_multi_init();
+    multi = libcurl().multi_init();
     if (!multi) throw std::runtime_error("curl_multi_init failed");
     // Idle connections are never the limit; the 8 s age is.
-    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1024L);
+    libcurl().multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1024L);
     thread = std::thread([this] { run(); });
   }
 
@@ -136,15 +132,15 @@ struct RtuHttp::Worker {
       std::lock_guard lock(mutex);
       stopping = true;
     }
-    curl_multi_wakeup(multi);
+    libcurl().multi_wakeup(multi);
     thread.join();
     for (auto& [easy, t] : running) {
-      curl_multi_remove_handle(multi, easy);
+      libcurl().multi_remove_handle(multi, easy);
       t->done(HttpError{HttpFailure::send, effective_url(easy)});
     }
     running.clear();
     for (auto& q : queue) q.done(HttpError{HttpFailure::send, q.request.url});
-    curl_multi_cleanup(multi);
+    libcurl().multi_cleanup(multi);
   }
 
   void submit(HttpRequest request, std::function<void(HttpOutcome)> done) {
@@ -152,12 +148,12 @@ struct RtuHttp::Worker {
       std::lock_guard lock(mutex);
       queue.push_back({std::move(request), std::move(done)});
     }
-    curl_multi_wakeup(multi);
+    libcurl().multi_wakeup(multi);
   }
 
   static std::string effective_url(CURL* easy) {
     char* url = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    libcurl().easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
     return url ? url : "";
   }
 
@@ -171,20 +167,20 @@ struct RtuHttp::Worker {
       }
       for (auto& q : fresh) start(std::move(q));
       int still_running = 0;
-      curl_multi_perform(multi, &still_running);
+      libcurl().multi_perform(multi, &still_running);
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+      while (CURLMsg* msg = libcurl().multi_info_read(multi, &left))
         if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
       // libcurl shortens the wait to its own next deadline while transfers
       // run; an idle link sleeps until a request or the end wakes it.
-      curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
+      libcurl().multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
     }
   }
 
   void start(Queued q) {
     auto t = std::make_unique<Transfer>();
     t->done = std::move(q.done);
-    t->easy = curl_easy_init();
+    t->easy = libcurl().easy_init();
     if (!t->easy) {
       t->done(HttpError{HttpFailure::send, q.request.url});
       return;
@@ -192,75 +188,75 @@ struct RtuHttp::Worker {
     configure(*t, q.request);
     CURL* easy = t->easy;
     running.emplace(easy, std::move(t));
-    curl_multi_add_handle(multi, easy);
+    libcurl().multi_add_handle(multi, easy);
   }
 
   void configure(Transfer& t, HttpRequest& r) {
     CURL* e = t.easy;
     t.read = r.read;
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout ? static_cast<long>(r.timeout->count()) : default_timeout_ms);
-    curl_easy_setopt(e, CURLOPT_MAXAGE_CONN, max_idle_age);
-    curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(e, CURLOPT_TCP_KEEPIDLE, 15L);
-    curl_easy_setopt(e, CURLOPT_TCP_KEEPINTVL, 15L);
-    curl_easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, on_socket);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    libcurl().easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    libcurl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    libcurl().easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout ? static_cast<long>(r.timeout->count()) : default_timeout_ms);
+    libcurl().easy_setopt(e, CURLOPT_MAXAGE_CONN, max_idle_age);
+    libcurl().easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+    libcurl().easy_setopt(e, CURLOPT_TCP_KEEPIDLE, 15L);
+    libcurl().easy_setopt(e, CURLOPT_TCP_KEEPINTVL, 15L);
+    libcurl().easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, on_socket);
+    libcurl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    libcurl().easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    libcurl().easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    libcurl().easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    libcurl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    libcurl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     set_proxy(e, r.url);
 
     if (r.method == "GET") {
-      curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+      libcurl().easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else if (r.method == "POST") {
       // POST, not a custom method: a 303 redirect turns it into a GET.
-      curl_easy_setopt(e, CURLOPT_POST, 1L);
+      libcurl().easy_setopt(e, CURLOPT_POST, 1L);
     } else {
-      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+      libcurl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
     }
     if (r.body) {
       t.request_body = std::move(*r.body);
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request_body.c_str());
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request_body.size()));
+      libcurl().easy_setopt(e, CURLOPT_POSTFIELDS, t.request_body.c_str());
+      libcurl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request_body.size()));
     } else if (r.method == "POST") {
       // An empty body, never libcurl's default of reading standard input.
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, "");
+      libcurl().easy_setopt(e, CURLOPT_POSTFIELDS, "");
     }
 
-    t.headers = curl_slist_append(t.headers, "Accept: */*");
+    t.headers = libcurl().slist_append(t.headers, "Accept: */*");
     // No 100-continue round trip before large bodies.
-    t.headers = curl_slist_append(t.headers, "Expect:");
+    t.headers = libcurl().slist_append(t.headers, "Expect:");
     if (r.method == "POST" && !r.has_header("Content-Type"))
-      t.headers = curl_slist_append(t.headers, "Content-Type:");
+      t.headers = libcurl().slist_append(t.headers, "Content-Type:");
     for (const auto& [name, value] : r.headers)
-      t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+      t.headers = libcurl().slist_append(t.headers, (name + ": " + value).c_str());
+    libcurl().easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
     // A declared length over the limit fails before any of the body is read.
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBody));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    libcurl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBody));
+    libcurl().easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
+    libcurl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    libcurl().easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
+    libcurl().easy_setopt(e, CURLOPT_HEADERDATA, &t);
   }
 
   static void set_proxy(CURL* e, const std::string& url) {
     auto parts = url_parts(url);
     std::string proxy = parts ? proxy_for(parts->scheme, parts->host) : std::string();
     // Empty texts turn off libcurl's own reading of the environment.
-    curl_easy_setopt(e, CURLOPT_PROXY, proxy.c_str());
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "");
+    libcurl().easy_setopt(e, CURLOPT_PROXY, proxy.c_str());
+    libcurl().easy_setopt(e, CURLOPT_NOPROXY, "");
   }
 
   void finish(CURL* easy, CURLcode code) {
     auto node = running.extract(easy);
-    curl_multi_remove_handle(multi, easy);
+    libcurl().multi_remove_handle(multi, easy);
     Transfer& t = *node.mapped();
     if (t.too_large || code == CURLE_FILESIZE_EXCEEDED) {
       t.done(HttpError{HttpFailure::too_large, effective_url(easy)});
@@ -268,7 +264,7 @@ struct RtuHttp::Worker {
     }
     if (code == CURLE_OK || (t.final_head && t.read != HttpRead::body)) {
       HttpResponse response;
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+      libcurl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
       if (code == CURLE_OK)
         response.body = std::move(t.response_body);
       else if (t.read == HttpRead::status)
@@ -282,20 +278,32 @@ struct RtuHttp::Worker {
 };
 
 RtuHttp::RtuHttp(std::chrono::milliseconds total_timeout, std::chrono::seconds idle_limit)
-    : total_timeout_(total_timeout), idle_limit_(idle_limit),
-      worker_(std::make_unique<Worker>(total_timeout, idle_limit)) {}
+    : total_timeout_(total_timeout), idle_limit_(idle_limit) {}
 
 RtuHttp::~RtuHttp() = default;
 
+RtuHttp::Worker* RtuHttp::started_worker() {
+  std::lock_guard lock(worker_mutex_);
+  if (worker_) return worker_.get();
+  try {
+    worker_ = std::make_unique<Worker>(total_timeout_, idle_limit_);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "the HTTP client cannot start: %s\n", e.what());
+  }
+  return worker_.get();
+}
+
 asio::awaitable<HttpOutcome> RtuHttp::send(HttpRequest request) {
   if (request.error) co_return *request.error;
+  Worker* worker = started_worker();
+  if (!worker) co_return HttpError{HttpFailure::builder, {}};
   auto ex = co_await asio::this_coro::executor;
   co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(HttpOutcome)>(
-      [this, ex](auto handler, HttpRequest r) {
+      [worker, ex](auto handler, HttpRequest r) {
         auto h = std::make_shared<decltype(handler)>(std::move(handler));
         // Tracked work: the caller's context keeps running while the request is away.
         auto work = asio::prefer(ex, asio::execution::outstanding_work.tracked);
-        worker_->submit(std::move(r), [work, h](HttpOutcome out) {
+        worker->submit(std::move(r), [work, h](HttpOutcome out) {
           asio::post(work, [h, out = std::move(out)]() mutable { std::move(*h)(std::move(out)); });
         });
       },

@@ -1,7 +1,8 @@
 #pragma once
 // The program's one HTTP client, shared by every REST and ThingsBoard command.
 // One libcurl multi handle on one worker thread holds the connection pool;
-// coroutines queue requests to it and resume on their own executor.
+// coroutines queue requests to it and resume on their own executor. The worker
+// starts with the first request, not at launch.
 
 #include "device/http_request.h"
 
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 
 class RtuHttp {
  public:
@@ -21,7 +23,8 @@ class RtuHttp {
   RtuHttp& operator=(const RtuHttp&) = delete;
 
   // Sends the request and reads the response as far as its `read` asks;
-  // resumes the caller on its own executor.
+  // resumes the caller on its own executor. Without a worker (libcurl could
+  // not start) every request fails as a builder error.
   asio::awaitable<HttpOutcome> send(HttpRequest request);
 
   std::chrono::milliseconds total_timeout() const { return total_timeout_; }
@@ -32,8 +35,11 @@ class RtuHttp {
  private:
   std::chrono::milliseconds total_timeout_;
   std::chrono::seconds idle_limit_;
+  std::mutex worker_mutex_;
   std::unique_ptr<Worker> worker_;
+
+  // The worker, started by the first call; null when it cannot start.
+  Worker* started_worker();
 };
 
-// Throws std::runtime_error when the client cannot be built.
 std::shared_ptr<RtuHttp> make_rtu_http();

@@ -1,12 +1,13 @@
 #include "transports/mqtt_connection.h"
 
+#include "transports/libmosquitto.h"
 #include "transports/mqtt_guard.h"
 
-#include <mosquitto.h>
 #include <netdb.h>
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -20,7 +21,7 @@ std::string error_text(int code, int system_error) {
     case MOSQ_ERR_EAI: return gai_strerror(system_error);
     // The library has no text of its own for this one.
     case MOSQ_ERR_KEEPALIVE: return "Keep-alive timed out: the broker did not answer a ping.";
-    default: return mosquitto_strerror(code);
+    default: return libmosquitto().strerror(code);
   }
 }
 
@@ -38,10 +39,12 @@ std::size_t mqtt_publish_packet_size(std::size_t topic_bytes, std::size_t payloa
 }
 
 std::variant<std::shared_ptr<MqttConnection>, std::string> MqttConnection::create(MqttSettings settings) {
-  static std::once_flag library_ready;
-  std::call_once(library_ready, [] { mosquitto_lib_init(); });
-
-  if (int code = mosquitto_validate_utf8(settings.subscription.data(), static_cast<int>(settings.subscription.size()));
+  try {
+    libmosquitto();
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  }
+  if (int code = libmosquitto().validate_utf8(settings.subscription.data(), static_cast<int>(settings.subscription.size()));
       code != MOSQ_ERR_SUCCESS)
     return error_text(code, 0);
   std::shared_ptr<MqttConnection> connection(new MqttConnection(std::move(settings)));
@@ -50,25 +53,25 @@ std::variant<std::shared_ptr<MqttConnection>, std::string> MqttConnection::creat
 }
 
 MqttConnection::MqttConnection(MqttSettings settings) : settings_(std::move(settings)) {
-  mosq_ = mosquitto_new(settings_.client_id.c_str(), true, this);
+  mosq_ = libmosquitto().create(settings_.client_id.c_str(), true, this);
   if (!mosq_) return;
-  mosquitto_threaded_set(mosq_, true);
-  mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+  libmosquitto().threaded_set(mosq_, true);
+  libmosquitto().int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
   if (!settings_.username.empty())
-    mosquitto_username_pw_set(mosq_, settings_.username.c_str(), settings_.password.c_str());
-  mosquitto_connect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
+    libmosquitto().username_pw_set(mosq_, settings_.username.c_str(), settings_.password.c_str());
+  libmosquitto().connect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
     static_cast<MqttConnection*>(self)->on_connect(result);
   });
-  mosquitto_disconnect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
+  libmosquitto().disconnect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
     static_cast<MqttConnection*>(self)->on_disconnect(result);
   });
-  mosquitto_message_callback_set(mosq_, [](mosquitto*, void* self, const mosquitto_message* message) {
+  libmosquitto().message_callback_set(mosq_, [](mosquitto*, void* self, const mosquitto_message* message) {
     static_cast<MqttConnection*>(self)->on_message(*message);
   });
 }
 
 MqttConnection::~MqttConnection() {
-  if (mosq_) mosquitto_destroy(mosq_);
+  if (mosq_) libmosquitto().destroy(mosq_);
 }
 
 void MqttConnection::start(std::shared_ptr<MqttReplySlot> pending_reply, std::shared_ptr<MqttReportChannel> report) {
@@ -82,12 +85,12 @@ std::optional<std::string> MqttConnection::publish(const std::string& topic, con
   if (ended_) return error_text(MOSQ_ERR_NO_CONN, 0);
   if (std::size_t bytes = mqtt_publish_packet_size(topic.size(), payload.size(), 1); bytes > mqtt_packet_limit) {
     // A bad topic is refused at once, as always; the size only breaks the connection.
-    if (int code = mosquitto_pub_topic_check2(topic.data(), topic.size()); code != MOSQ_ERR_SUCCESS)
+    if (int code = libmosquitto().pub_topic_check2(topic.data(), topic.size()); code != MOSQ_ERR_SUCCESS)
       return error_text(code, 0);
     fail_later(oversize_text("Outgoing", bytes));
     return std::nullopt;
   }
-  int code = mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1,
+  int code = libmosquitto().publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1,
                                false);
   if (code != MOSQ_ERR_SUCCESS) return error_text(code, errno);
   return std::nullopt;
@@ -96,23 +99,23 @@ std::optional<std::string> MqttConnection::publish(const std::string& topic, con
 void MqttConnection::disconnect() {
   stopping_ = true;
   std::lock_guard guard(handle_mutex_);
-  if (!ended_) mosquitto_disconnect(mosq_);
+  if (!ended_) libmosquitto().disconnect(mosq_);
 }
 
 void MqttConnection::stop() { stopping_ = true; }
 
 void MqttConnection::run() {
   std::string error;
-  if (int code = mosquitto_connect_async(mosq_, settings_.host.c_str(), settings_.port,
+  if (int code = libmosquitto().connect_async(mosq_, settings_.host.c_str(), settings_.port,
                                          static_cast<int>(settings_.keep_alive.count()));
       code != MOSQ_ERR_SUCCESS)
     error = error_text(code, errno);
   else
     // Taken over before the first read: every incoming packet passes the guard.
-    guard_ = std::make_unique<MqttGuard>(mosquitto_socket(mosq_), mqtt_packet_limit);
+    guard_ = std::make_unique<MqttGuard>(libmosquitto().socket(mosq_), mqtt_packet_limit);
   const auto deadline = std::chrono::steady_clock::now() + settings_.connect_timeout;
   while (error.empty() && !stopping_) {
-    int code = mosquitto_loop(mosq_, loop_turn_ms, 1);
+    int code = libmosquitto().loop(mosq_, loop_turn_ms, 1);
     int system_error = errno;
     error = take_failure();
     if (error.empty() && code != MOSQ_ERR_SUCCESS) error = connection_error(code, system_error);
@@ -123,7 +126,7 @@ void MqttConnection::run() {
     // refused at the publish instead of queued on a dead connection.
     std::lock_guard guard(handle_mutex_);
     ended_ = true;
-    mosquitto_destroy(std::exchange(mosq_, nullptr));
+    libmosquitto().destroy(std::exchange(mosq_, nullptr));
   }
   guard_.reset();
   if (!stopping_) end_with(error);
@@ -154,13 +157,13 @@ std::string MqttConnection::take_failure() {
 
 void MqttConnection::on_connect(int result) {
   if (result != 0) {
-    fail_later(mosquitto_connack_string(result));
+    fail_later(libmosquitto().connack_string(result));
     return;
   }
   accepted_ = true;
   // Subscribed before the acceptance is reported, so no RPC can publish
   // ahead of it; a broker that refuses it only shows as RPC time-outs.
-  mosquitto_subscribe(mosq_, nullptr, settings_.subscription.c_str(), 0);
+  libmosquitto().subscribe(mosq_, nullptr, settings_.subscription.c_str(), 0);
   if (auto report = std::exchange(report_, nullptr)) report->try_send(asio::error_code{}, std::nullopt);
 }
 

@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 namespace {
 
@@ -50,11 +49,7 @@ void run(Automation automation) {
   auto* shell = new Shell;
   shell->invoke_key = draw_invoke_key();
   shell->page_scripts = page_scripts(shell->invoke_key);
-  try {
-    shell->states = make_managed_states(page_event_sink(*shell));
-  } catch (const std::exception& e) {
-    fatal(std::string("failed to build the HTTP client: ") + e.what());
-  }
+  shell->states = make_managed_states(page_event_sink(*shell));
   shell->context = create_context_on_thread(embedded_assets(), embedded_script_hashes());
   shell->window_settings = &shell->context.windows.front();
 
