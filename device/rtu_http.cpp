@@ -192,58 +192,59 @@ struct RtuHttp::Worker {
   }
 
   void configure(Transfer& t, HttpRequest& r) {
+    const LibCurl& curl = libcurl();
     CURL* e = t.easy;
     t.read = r.read;
-    libcurl().easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    libcurl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    libcurl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    libcurl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    libcurl().easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout ? static_cast<long>(r.timeout->count()) : default_timeout_ms);
-    libcurl().easy_setopt(e, CURLOPT_MAXAGE_CONN, max_idle_age);
-    libcurl().easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
-    libcurl().easy_setopt(e, CURLOPT_TCP_KEEPIDLE, 15L);
-    libcurl().easy_setopt(e, CURLOPT_TCP_KEEPINTVL, 15L);
-    libcurl().easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, on_socket);
-    libcurl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    libcurl().easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-    libcurl().easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    libcurl().easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    libcurl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    libcurl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout ? static_cast<long>(r.timeout->count()) : default_timeout_ms);
+    curl.easy_setopt(e, CURLOPT_MAXAGE_CONN, max_idle_age);
+    curl.easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl.easy_setopt(e, CURLOPT_TCP_KEEPIDLE, 15L);
+    curl.easy_setopt(e, CURLOPT_TCP_KEEPINTVL, 15L);
+    curl.easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, on_socket);
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl.easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl.easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     set_proxy(e, r.url);
 
     if (r.method == "GET") {
-      libcurl().easy_setopt(e, CURLOPT_HTTPGET, 1L);
+      curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else if (r.method == "POST") {
       // POST, not a custom method: a 303 redirect turns it into a GET.
-      libcurl().easy_setopt(e, CURLOPT_POST, 1L);
+      curl.easy_setopt(e, CURLOPT_POST, 1L);
     } else {
-      libcurl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+      curl.easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
     }
     if (r.body) {
       t.request_body = std::move(*r.body);
-      libcurl().easy_setopt(e, CURLOPT_POSTFIELDS, t.request_body.c_str());
-      libcurl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request_body.size()));
+      curl.easy_setopt(e, CURLOPT_POSTFIELDS, t.request_body.c_str());
+      curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request_body.size()));
     } else if (r.method == "POST") {
       // An empty body, never libcurl's default of reading standard input.
-      libcurl().easy_setopt(e, CURLOPT_POSTFIELDS, "");
+      curl.easy_setopt(e, CURLOPT_POSTFIELDS, "");
     }
 
-    t.headers = libcurl().slist_append(t.headers, "Accept: */*");
+    t.headers = curl.slist_append(t.headers, "Accept: */*");
     // No 100-continue round trip before large bodies.
-    t.headers = libcurl().slist_append(t.headers, "Expect:");
+    t.headers = curl.slist_append(t.headers, "Expect:");
     if (r.method == "POST" && !r.has_header("Content-Type"))
-      t.headers = libcurl().slist_append(t.headers, "Content-Type:");
+      t.headers = curl.slist_append(t.headers, "Content-Type:");
     for (const auto& [name, value] : r.headers)
-      t.headers = libcurl().slist_append(t.headers, (name + ": " + value).c_str());
-    libcurl().easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+      t.headers = curl.slist_append(t.headers, (name + ": " + value).c_str());
+    curl.easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
     // A declared length over the limit fails before any of the body is read.
-    libcurl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBody));
-    libcurl().easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
-    libcurl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    libcurl().easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
-    libcurl().easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBody));
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
+    curl.easy_setopt(e, CURLOPT_HEADERDATA, &t);
   }
 
   static void set_proxy(CURL* e, const std::string& url) {

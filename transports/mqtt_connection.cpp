@@ -53,19 +53,20 @@ std::variant<std::shared_ptr<MqttConnection>, std::string> MqttConnection::creat
 }
 
 MqttConnection::MqttConnection(MqttSettings settings) : settings_(std::move(settings)) {
-  mosq_ = libmosquitto().create(settings_.client_id.c_str(), true, this);
+  const LibMosquitto& lib = libmosquitto();
+  mosq_ = lib.create(settings_.client_id.c_str(), true, this);
   if (!mosq_) return;
-  libmosquitto().threaded_set(mosq_, true);
-  libmosquitto().int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+  lib.threaded_set(mosq_, true);
+  lib.int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
   if (!settings_.username.empty())
-    libmosquitto().username_pw_set(mosq_, settings_.username.c_str(), settings_.password.c_str());
-  libmosquitto().connect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
+    lib.username_pw_set(mosq_, settings_.username.c_str(), settings_.password.c_str());
+  lib.connect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
     static_cast<MqttConnection*>(self)->on_connect(result);
   });
-  libmosquitto().disconnect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
+  lib.disconnect_callback_set(mosq_, [](mosquitto*, void* self, int result) {
     static_cast<MqttConnection*>(self)->on_disconnect(result);
   });
-  libmosquitto().message_callback_set(mosq_, [](mosquitto*, void* self, const mosquitto_message* message) {
+  lib.message_callback_set(mosq_, [](mosquitto*, void* self, const mosquitto_message* message) {
     static_cast<MqttConnection*>(self)->on_message(*message);
   });
 }
