@@ -137,6 +137,10 @@ std::deque<BtNotificationQueue::Notification> BtNotificationQueue::take(bool& en
 
 BtNotificationStream::~BtNotificationStream() {
   for (unsigned id : subscriptions_) g_dbus_connection_signal_unsubscribe(bus_->connection_, id);
+  // GLib frees the subscribers on the signal thread afterwards; their queues
+  // hold the session's channel, which must not outlive its context. One turn
+  // of that thread lets them go before the stream is gone.
+  on_bt_signal_thread([] {});
 }
 
 std::string format_bt_address(const std::array<std::uint8_t, 6>& address) {
