@@ -120,6 +120,21 @@ TEST(ModbusCommands, AWriteReplyEchoingAnotherAddressOrQuantityIsAnError) {
   EXPECT_TRUE(echoed.is_ok()) << echoed.error();
 }
 
+TEST(ModbusCommands, AReadReplyHoldingAnotherQuantityIsAnError) {
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
+  // Two registers asked: the reply carries these many instead.
+  for (int registers : {0, 1, 3, 125}) {
+    SCOPED_TRACE(registers);
+    modbus_behave(sim, {{"read_count", registers}});
+    EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 40, 2)), "Invalid data");
+    EXPECT_EQ(error_of(rtu_read_input_regs(sim.host(), 8, 2)), "Invalid data");
+  }
+  modbus_behave(sim, {{"read_count", 2}});
+  Reply asked = run_to_end(rtu_read_input_regs(sim.host(), 8, 2));
+  ASSERT_TRUE(asked.is_ok()) << asked.error();
+  EXPECT_EQ(asked.value().size(), 2u);
+}
+
 TEST(ModbusCommands, QuantitiesBeyondTheProtocolAreRefusedBeforeSending) {
   SimDevice sim(own_loopback(), "admin", {"--modbus"});
   EXPECT_EQ(error_of(rtu_read_holding_regs(sim.host(), 0, 126)), "Too many data");

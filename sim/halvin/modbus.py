@@ -11,6 +11,8 @@ controls under /__sim/modbus/ on the REST listener:
                                 MBAP header instead of the request's unit and protocol 0 ({}: back to those)
                                 {"write_echo": {"address": A, "count": N}}   these in the reply to a write of
                                 several registers instead of the request's ({}: back to those)
+                                {"read_count": N}   N registers (byte count 2N) in the reply to every read,
+                                whatever quantity was asked (null: back to that)
   POST /__sim/modbus/reset      normal answers again (registers are kept)
   GET  /__sim/modbus/registers  the holding registers written so far, {address: value}
 
@@ -70,6 +72,7 @@ class Controls(Recorder):
         self.pause = 0
         self.reply_header = {}
         self.write_echo = {}
+        self.read_count = None
 
     def forced_exception(self, request):
         with self.lock:
@@ -166,6 +169,10 @@ class ModbusServer(socketserver.ThreadingTCPServer):
             if function in (3, 4):
                 read = self.input_registers if function == 4 else self.holding_registers
                 values = read(request["address"], request["count"])
+                with self.controls.lock:
+                    forced = self.controls.read_count
+                if forced is not None:
+                    values = (values * forced)[:forced]
                 return struct.pack(">BB%dH" % len(values), function, 2 * len(values), *values)
             if function == 16 and not (1 <= request["count"] <= MAX_WRITE
                                        and len(request["values"]) == request["count"] == pdu[5] // 2):
@@ -207,6 +214,8 @@ class ModbusServer(socketserver.ThreadingTCPServer):
                 self.controls.reply_header = dict(wanted["reply_header"])
             if "write_echo" in wanted:
                 self.controls.write_echo = dict(wanted["write_echo"])
+            if "read_count" in wanted:
+                self.controls.read_count = wanted["read_count"]
         if "version" in wanted:
             with self.device.lock:
                 self.device.firmware_version = int(wanted["version"])
