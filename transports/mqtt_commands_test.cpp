@@ -59,19 +59,48 @@ Peer::Answer silent() {
 
 const std::string connack_accepted("\x20\x02\x00\x00", 4);
 
+// Reads up to the client's first PUBLISH (or ten other packets); false when the connection ended first.
+bool read_to_publish(int connection) {
+  for (int n = 0; n < 10; ++n) {
+    auto packet = RawBroker::read_packet(connection);
+    if (!packet) return false;
+    if ((packet->first & 0xF0) == 0x30) break;
+  }
+  return true;
+}
+
 // Serves by reading up to the first PUBLISH and answering it with `bytes` in
 // one write; then closes at once, or only once the client has let go.
 RawBroker::Serve on_publish_send(std::string bytes, bool close_at_once) {
   return [bytes, close_at_once](RawBroker&, int connection) {
-    for (int n = 0; n < 10; ++n) {
-      auto packet = RawBroker::read_packet(connection);
-      if (!packet) return;
-      if ((packet->first & 0xF0) == 0x30) break;
-    }
+    if (!read_to_publish(connection)) return;
     ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     for (int n = 0; n < 100 && !close_at_once && RawBroker::read_packet(connection); ++n) {
     }
   };
+}
+
+// Serves by answering the first PUBLISH with the header of a PUBLISH whose
+// length is `remaining`, then `pieces` of its payload `pause` apart, until the client lets go.
+RawBroker::Serve on_publish_announce(std::size_t remaining, std::size_t piece, int pieces,
+                                     std::chrono::milliseconds pause) {
+  return [=](RawBroker&, int connection) {
+    if (!read_to_publish(connection)) return;
+    std::string header = "\x30" + mqtt_test::remaining_length(remaining) + std::string("\0\x11halvin/1/response", 19);
+    if (::send(connection, header.data(), header.size(), MSG_NOSIGNAL) < 0) return;
+    const std::string payload(piece, 'x');
+    for (int n = 0; n < pieces && ::send(connection, payload.data(), piece, MSG_NOSIGNAL) > 0; ++n)
+      std::this_thread::sleep_for(pause);
+  };
+}
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long status_kib(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+  return -1;
 }
 
 // The process's threads and open descriptors.
@@ -279,6 +308,97 @@ TEST_F(MqttTest, OversizedPacketsBreakTheConnection) {
                                std::regex("MQTT desconectado: Outgoing packet of \\d+ bytes exceeds the limit of "
                                           "10240 bytes\\.")));
   EXPECT_EQ(device.requests().size(), 1u);
+}
+
+TEST_F(MqttTest, OutgoingPacketsAreLimitedAtTheirEdge) {
+  // CONNECT: 45 bytes besides the credentials and their 4 length bytes; SUBSCRIBE:
+  // 8 besides the filter, which is the topic and "/response".
+  const std::string none;
+  struct Case {
+    std::string user, password, topic, error;  // empty: connected
+  } cases[] = {
+      {std::string(10191, 'u'), none, "halvin/1", ""},
+      {std::string(10192, 'u'), none, "halvin/1", "Outgoing packet of 10241 bytes exceeds the limit of 10240 bytes."},
+      {std::string(11000, 'u'), none, "halvin/1", "Outgoing packet of 11049 bytes exceeds the limit of 10240 bytes."},
+      {"tech", std::string(11000, 'p'), "halvin/1", "Outgoing packet of 11053 bytes exceeds the limit of 10240 bytes."},
+      {none, none, std::string(10223, 't'), ""},
+      {none, none, std::string(10224, 't'), "Outgoing packet of 10241 bytes exceeds the limit of 10240 bytes."},
+      {none, none, std::string(11000, 't'), "Outgoing packet of 11017 bytes exceeds the limit of 10240 bytes."},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.user.size()) + " " + std::to_string(c.password.size()) + " " +
+                 std::to_string(c.topic.size()));
+    RawBroker raw(true);
+    Reply connected = connect(raw.port(), c.topic, peer_host(), c.user, c.password);
+    if (c.error.empty()) {
+      ASSERT_TRUE(connected.is_ok()) << connected.error();
+      EXPECT_EQ(raw.connections(), 1u);
+    } else {
+      EXPECT_EQ(error_of(connected), c.error);
+      EXPECT_EQ(raw.connections(), 0u);  // nothing was sent
+    }
+    runtime.run(mqtt_disconnect(state));
+  }
+
+  // PUBLISH on "halvin/1": 49 bytes besides the text of `params`.
+  Broker broker;
+  Peer device(broker.port(), "halvin/1", answer_with("\"OK\""));
+  const std::pair<std::size_t, std::string> publishes[] = {
+      {10240, "<ok \"OK\">"},
+      {10241, "MQTT desconectado: Outgoing packet of 10241 bytes exceeds the limit of 10240 bytes."},
+  };
+  for (auto& [bytes, outcome] : publishes) {
+    ASSERT_TRUE(connect(broker.port()).is_ok());
+    EXPECT_EQ(error_of(rpc("setConfig", std::string(bytes - 49, 'y'))), outcome) << bytes;
+  }
+  EXPECT_EQ(device.requests().size(), 1u);
+}
+
+// A broker that announces a huge reply: the call fails on the packet's header,
+// before the payload comes, and the process does not grow with it.
+TEST_F(MqttTest, AnOversizedReplyFailsOnItsHeader) {
+  state.timings.rpc = 1s;
+  struct Case {
+    const char* broker;
+    std::size_t remaining;
+    RawBroker::Serve serve;
+  } cases[] = {
+      {"sends 100 MB", 100'000'000, on_publish_announce(100'000'000, 1 << 20, 100, 0ms)},
+      {"announces 200 MB and trickles", 200'000'000, on_publish_announce(200'000'000, 1, 200, 50ms)},
+  };
+  for (auto& c : cases) {
+    RawBroker broker(connack_accepted, c.serve);
+    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.broker;
+    const long resident = status_kib("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    EXPECT_EQ(error_of(rpc("getStatus")), "MQTT desconectado: Incoming packet of " + std::to_string(c.remaining + 5) +
+                                              " bytes exceeds the limit of 10240 bytes.")
+        << c.broker;
+    EXPECT_LT(status_kib("VmHWM") - resident, 32 * 1024) << c.broker << ": KiB more at the peak";
+  }
+}
+
+TEST_F(MqttTest, ALengthRunningPastFourBytesIsMalformed) {
+  const std::string malformed("\xFF\xFF\xFF\x80\x01", 5);
+  struct Case {
+    const char* where;
+    std::string connack;
+    RawBroker::Serve serve;
+    std::string connect_error, rpc_error;
+  } cases[] = {
+      {"a CONNACK", "\x20" + malformed, RawBroker::hold, "Incoming packet with a malformed remaining length.", ""},
+      {"a reply", connack_accepted, on_publish_send("\x30" + malformed, false), "",
+       "MQTT desconectado: Incoming packet with a malformed remaining length."},
+  };
+  for (auto& c : cases) {
+    RawBroker broker(c.connack, c.serve);
+    if (!c.connect_error.empty()) {
+      EXPECT_EQ(error_of(connect(broker.port())), c.connect_error) << c.where;
+      continue;
+    }
+    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.where;
+    EXPECT_EQ(error_of(rpc("getStatus")), c.rpc_error) << c.where;
+  }
 }
 
 TEST_F(MqttTest, AnOversizedConnackIsRefusedOnItsHeader) {

@@ -31,11 +31,29 @@ std::string oversize_text(const char* direction, std::size_t bytes) {
 
 }  // namespace
 
-std::size_t mqtt_publish_packet_size(std::size_t topic_bytes, std::size_t payload_bytes, int qos) {
-  std::size_t remaining = 2 + topic_bytes + (qos > 0 ? 2 : 0) + payload_bytes;
+namespace {
+
+// A packet on the wire: type byte, remaining length, then that many bytes.
+std::size_t packet_size(std::size_t remaining) {
   std::size_t length_bytes = 1;
   for (std::size_t n = remaining; n >= 128; n /= 128) ++length_bytes;
   return 1 + length_bytes + remaining;
+}
+
+// Each text goes with its two-byte length.
+std::size_t connect_packet_size(const MqttSettings& settings) {
+  constexpr std::size_t fixed = 10;  // protocol name and level, flags, keep-alive
+  std::size_t credentials = settings.username.empty() ? 0 : 4 + settings.username.size() + settings.password.size();
+  return packet_size(fixed + 2 + settings.client_id.size() + credentials);
+}
+
+// One filter: packet id, the filter, its QoS byte.
+std::size_t subscribe_packet_size(const std::string& filter) { return packet_size(2 + 2 + filter.size() + 1); }
+
+}  // namespace
+
+std::size_t mqtt_publish_packet_size(std::size_t topic_bytes, std::size_t payload_bytes, int qos) {
+  return packet_size(2 + topic_bytes + (qos > 0 ? 2 : 0) + payload_bytes);
 }
 
 std::variant<std::shared_ptr<MqttConnection>, std::string> MqttConnection::create(MqttSettings settings) {
@@ -47,6 +65,9 @@ std::variant<std::shared_ptr<MqttConnection>, std::string> MqttConnection::creat
   if (int code = libmosquitto().validate_utf8(settings.subscription.data(), static_cast<int>(settings.subscription.size()));
       code != MOSQ_ERR_SUCCESS)
     return error_text(code, 0);
+  // The limit holds for every packet sent: these two are refused before any connection is opened.
+  for (std::size_t bytes : {connect_packet_size(settings), subscribe_packet_size(settings.subscription)})
+    if (bytes > mqtt_packet_limit) return oversize_text("Outgoing", bytes);
   std::shared_ptr<MqttConnection> connection(new MqttConnection(std::move(settings)));
   if (!connection->mosq_) return error_text(errno == ENOMEM ? MOSQ_ERR_NOMEM : MOSQ_ERR_INVAL, 0);
   return connection;

@@ -36,7 +36,7 @@ bool write_some(int fd, std::string& pending) {
 }
 
 // The size of the packet whose fixed header starts at `start`, once the
-// header is all there. A length that runs past its four bytes is at least 2^28.
+// header is all there; 0 for a length that runs past its four bytes.
 std::optional<std::size_t> packet_size(const std::string& bytes, std::size_t start) {
   std::size_t length = 0;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -45,7 +45,7 @@ std::optional<std::size_t> packet_size(const std::string& bytes, std::size_t sta
     length |= std::size_t(byte & 0x7F) << (7 * i);
     if (!(byte & 0x80)) return 2 + i + length;
   }
-  return 5 + length + (std::size_t(1) << 28);
+  return 0;
 }
 
 }  // namespace
@@ -150,6 +150,10 @@ bool MqttGuard::pass_whole_packets() {
   std::size_t start = 0;
   bool within = true;
   while (auto bytes = packet_size(partial_, start)) {
+    if (*bytes == 0) {
+      within = fail("Incoming packet with a malformed remaining length.");
+      break;
+    }
     if (*bytes > limit_) {
       within = fail(oversize_packet_text("Incoming", *bytes, limit_));
       break;

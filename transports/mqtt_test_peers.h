@@ -213,6 +213,12 @@ class RawBroker {
     return packet_;
   }
 
+  // Connections accepted so far.
+  std::size_t connections() {
+    std::lock_guard guard(mutex_);
+    return accepted_;
+  }
+
   // Waits up to 10 s until `count` connections have been closed.
   bool closed(std::size_t count) {
     std::unique_lock lock(mutex_);
@@ -279,6 +285,7 @@ class RawBroker {
           return;
         }
         connection_ = connection;
+        ++accepted_;
       }
       auto connect = read_packet(connection);
       if (connect && !answer_.empty()) ::send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
@@ -305,7 +312,7 @@ class RawBroker {
   std::condition_variable changed_;
   int connection_ = -1;
   bool ending_ = false, let_go_ = false, got_ = false;
-  std::size_t closed_ = 0;
+  std::size_t accepted_ = 0, closed_ = 0;
   std::string packet_;
 };
 
