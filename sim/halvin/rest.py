@@ -126,6 +126,9 @@ class Controls(Recorder):
 
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # The head and the body go out in separate writes: with Nagle's algorithm
+    # the body would wait for the client's delayed ACK, about 40 ms a reply.
+    disable_nagle_algorithm = True
     server_version = "Halvin"
     sys_version = ""
 
