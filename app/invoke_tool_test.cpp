@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +35,50 @@ int wait_status(pid_t pid, std::chrono::milliseconds limit) {
   return status;
 }
 
+// The tool run with `args`, in this process's environment with `settings`
+// added, its output piped to the returned descriptors; pid -1 when it could not start.
+struct Spawned {
+  pid_t pid = -1;
+  int out = -1, err = -1;
+};
+
+Spawned spawn_tool(std::vector<std::string> args, std::vector<std::string> settings = {}) {
+  std::vector<std::string> environment(settings);
+  for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+  int out[2], err[2];
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  std::string tool = std::string(TAMVIK_BINARY_DIR) + "/tamvik-invoke";
+  args.insert(args.begin(), tool);
+  auto pointers = [](std::vector<std::string>& texts) {
+    std::vector<char*> list;
+    for (auto& text : texts) list.push_back(text.data());
+    list.push_back(nullptr);
+    return list;
+  };
+  std::vector<char*> argv = pointers(args), envp = pointers(environment);
+  Spawned spawned;
+  if (::posix_spawn(&spawned.pid, tool.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) spawned.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  ::close(err[1]);
+  spawned.out = out[0];
+  spawned.err = err[0];
+  return spawned;
+}
+
+// Everything left to read on `fd`, which it closes.
+std::string read_all(int fd) {
+  std::string all;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) all.append(buffer, std::size_t(n));
+  ::close(fd);
+  return all;
+}
+
 }  // namespace
 
 TEST(InvokeTool, AFifoWhoseReaderLeftIsAnErrorNotTheEnd) {
@@ -43,20 +89,10 @@ TEST(InvokeTool, AFifoWhoseReaderLeftIsAnErrorNotTheEnd) {
   int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
 
-  int out[2];
-  ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string tool = std::string(TAMVIK_BINARY_DIR) + "/tamvik-invoke";
   // More than a pipe holds: the write is still going when the reader leaves.
   std::string args = R"({"path":")" + fifo.string() + R"(","contents":")" + std::string(100000, 'x') + R"("})";
-  char* argv[] = {tool.data(), const_cast<char*>("write_text_file"), args.data(), nullptr};
-  pid_t pid;
-  ASSERT_EQ(::posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
+  Spawned tool = spawn_tool({"write_text_file", args});
+  ASSERT_GE(tool.pid, 0);
 
   pollfd ready{reader, POLLIN, 0};
   ASSERT_EQ(::poll(&ready, 1, 10000), 1);
@@ -64,12 +100,44 @@ TEST(InvokeTool, AFifoWhoseReaderLeftIsAnErrorNotTheEnd) {
   EXPECT_EQ(::read(reader, &first, 1), 1);
   ::close(reader);
 
-  int status = wait_status(pid, std::chrono::seconds(10));
-  std::string answer(256, '\0');
-  answer.resize(std::max<ssize_t>(0, ::read(out[0], answer.data(), answer.size())));
-  ::close(out[0]);
+  int status = wait_status(tool.pid, std::chrono::seconds(10));
+  std::string answer = read_all(tool.out);
+  ::close(tool.err);
   fs::remove_all(dir);
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(answer, "{\"ok\":false,\"error\":\"Broken pipe (os error 32)\"}\n");
+}
+
+// A broken install: the network libraries are found first under their names
+// as empty files, which the loader refuses.
+TEST(InvokeTool, EveryRequestOfAMissingLibraryNamesItAndItsReasonIsPrintedOnce) {
+  fs::path dir = fs::temp_directory_path() / ("invoke-broken-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const char* soname : {"libcurl.so.4", "libmosquitto.so.1"}) std::ofstream(dir / soname);
+
+  // The hosts are never reached: each request fails before anything is sent.
+  const std::string mqtt = R"({"host":"127.0.0.1","port":1883,"topic":"halvin/1","username":"","password":""})";
+  const std::string auth = R"({"host":"127.0.0.1","password":"admin"})";
+  Spawned tool = spawn_tool({"rtu_auth", auth, "rtu_auth", auth, "tb_login",
+                             R"({"server":"http://127.0.0.1","username":"tecnico","password":"clave"})",
+                             "mqtt_connect", mqtt, "mqtt_connect", mqtt},
+                            {"LD_LIBRARY_PATH=" + dir.string()});
+  ASSERT_GE(tool.pid, 0);
+  int status = wait_status(tool.pid, std::chrono::seconds(10));
+  std::string answers = read_all(tool.out), printed = read_all(tool.err);
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+
+  const std::string curl = R"({"ok":false,"error":"Falta la biblioteca libcurl (libcurl.so.4): reinstalá el programa."})";
+  const std::string mosquitto =
+      R"({"ok":false,"error":"Falta la biblioteca libmosquitto (libmosquitto.so.1): reinstalá el programa."})";
+  EXPECT_EQ(answers, curl + "\n" + curl + "\n" + curl + "\n" + mosquitto + "\n" + mosquitto + "\n");
+  auto count = [&](const std::string& text) {
+    std::size_t n = 0;
+    for (auto at = printed.find(text); at != std::string::npos; at = printed.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("cannot open libcurl.so.4: "), 1u) << printed;
+  EXPECT_EQ(count("cannot open libmosquitto.so.1: "), 1u) << printed;
 }

@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <stdexcept>
-
 SharedLibrary::SharedLibrary(const char* soname) : soname_(soname), handle_(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
   if (!handle_) throw std::runtime_error(std::string("cannot open ") + soname + ": " + dlerror());
 }
@@ -12,4 +10,8 @@ void* SharedLibrary::symbol(const char* name) const {
   void* found = dlsym(handle_, name);
   if (!found) throw std::runtime_error(soname_ + " has no function " + name);
   return found;
+}
+
+std::string missing_library_text(const std::string& soname) {
+  return "Falta la biblioteca " + soname.substr(0, soname.find(".so")) + " (" + soname + "): reinstalá el programa.";
 }

@@ -4,11 +4,17 @@
 // before the window can show, and some (libcurl, libmosquitto) bring a dozen
 // more with them. The library stays open for the life of the process.
 
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 class SharedLibrary {
  public:
-  // Throws std::runtime_error naming the library when it cannot be opened.
+  // `soname`: the versioned name the library's runtime package installs
+  // ("libcurl.so.4"), never the development link ("libcurl.so").
+  // Throws std::runtime_error with the loader's reason when it cannot be opened.
   explicit SharedLibrary(const char* soname);
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;
@@ -26,6 +32,29 @@ class SharedLibrary {
   std::string soname_;
   void* handle_;
 };
+
+// What the user reads when a library cannot be used:
+// "Falta la biblioteca libcurl (libcurl.so.4): reinstalá el programa."
+std::string missing_library_text(const std::string& soname);
+
+// A library's table of functions, made once for the process by `resolve`
+// from the opened library. When the library cannot be opened or resolved,
+// the reason goes to standard error that once, and every call throws
+// std::runtime_error with missing_library_text.
+template <typename Table, typename Resolve>
+const Table& library_table(const char* soname, Resolve resolve) {
+  static const std::optional<Table> table = [&]() -> std::optional<Table> {
+    try {
+      static const SharedLibrary library(soname);
+      return resolve(library);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return std::nullopt;
+    }
+  }();
+  if (!table) throw std::runtime_error(missing_library_text(soname));
+  return *table;
+}
 
 // For a table of a library's functions, each entry (name, member):
 // declares `member`, a pointer to the function `name` as its header declares it, and

@@ -17,17 +17,16 @@ bool valid_header_value(const std::string& value) {
   });
 }
 
-// Null, with the reason on standard error, when libcurl cannot be opened.
+// Null when libcurl cannot be used; the reason went to standard error once.
 const LibCurl* opened_libcurl() {
   try {
     return &libcurl();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+  } catch (const std::exception&) {
     return nullptr;
   }
 }
 
-// Without libcurl no URL parses, so every request fails as a builder error.
+// Without libcurl no URL parses.
 struct CurlUrl {
   const LibCurl* curl = opened_libcurl();
   CURLU* handle = curl ? curl->url() : nullptr;
@@ -54,6 +53,7 @@ std::string HttpError::text() const {
     case HttpFailure::redirect: return "error following redirect for url (" + url + ")";
     case HttpFailure::body: return "error decoding response body";
     case HttpFailure::too_large: return "response body larger than 32 MiB for url (" + url + ")";
+    case HttpFailure::library: return missing_library_text(kLibCurl);
     default: return "error sending request for url (" + url + ")";
   }
 }
@@ -75,7 +75,9 @@ HttpRequest& HttpRequest::header(std::string name, std::string value) {
 HttpRequest make_request(std::string method, std::string url) {
   HttpRequest request{std::move(method), std::move(url), {}, std::nullopt, std::nullopt, std::nullopt};
   CurlUrl parsed;
-  if (!parsed.parse(request.url))
+  if (!parsed.curl)
+    request.error = HttpError{HttpFailure::library, {}};
+  else if (!parsed.parse(request.url))
     request.error = HttpError{HttpFailure::builder, {}};
   else
     request.url = parsed.part(CURLUPART_URL);

@@ -21,6 +21,7 @@ enum class HttpFailure {
   redirect,  // too many redirects
   body,      // the body could not be read in full, or does not decode
   too_large, // the body is longer than kMaxResponseBody
+  library,   // libcurl cannot be used: the install is broken
 };
 
 // Far above any real reply; a peer sending more is refused before the

@@ -35,5 +35,8 @@ struct LibCurl {
   TAMVIK_LIBCURL_FUNCTIONS(TAMVIK_LIBRARY_MEMBER)
 };
 
-// Opens libcurl on the first call; throws std::runtime_error when it cannot.
+inline constexpr char kLibCurl[] = "libcurl.so.4";
+
+// Opens libcurl on the first call; throws std::runtime_error with
+// missing_library_text when it cannot.
 const LibCurl& libcurl();

@@ -23,8 +23,8 @@ class RtuHttp {
   RtuHttp& operator=(const RtuHttp&) = delete;
 
   // Sends the request and reads the response as far as its `read` asks;
-  // resumes the caller on its own executor. Without a worker (libcurl could
-  // not start) every request fails as a builder error.
+  // resumes the caller on its own executor. Without a worker (libcurl's
+  // multi handle could not be made) every request fails as a builder error.
   asio::awaitable<HttpOutcome> send(HttpRequest request);
 
   std::chrono::milliseconds total_timeout() const { return total_timeout_; }

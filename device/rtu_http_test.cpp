@@ -1,5 +1,8 @@
 // The shared client's settings as a device or a proxy sees them.
 #include "device/rest_client.h"
+
+#include "core/recorded_soname.h"
+#include "device/libcurl.h"
 #include "device/run_to_end.h"
 #include "sim/sim_device.h"
 
@@ -15,6 +18,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+TEST(RtuHttp, OpensLibcurlByTheNameItsRuntimePackageInstalls) {
+  EXPECT_EQ(recorded_soname(kLibCurl), kLibCurl);
+}
 
 TEST(RtuHttp, TheProgramsClientWaitsFiveSecondsAndReusesForUnderEight) {
   auto http = make_rtu_http();

@@ -1,12 +1,10 @@
 #include "transports/libmosquitto.h"
 
 const LibMosquitto& libmosquitto() {
-  static const SharedLibrary library("libmosquitto.so.1");
-  static const LibMosquitto functions = [] {
+  return library_table<LibMosquitto>(kLibMosquitto, [](const SharedLibrary& library) {
     LibMosquitto resolved{TAMVIK_LIBMOSQUITTO_FUNCTIONS(TAMVIK_LIBRARY_RESOLVE)};
     // Once, before any connection is made.
     resolved.lib_init();
     return resolved;
-  }();
-  return functions;
+  });
 }

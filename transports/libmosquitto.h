@@ -32,5 +32,8 @@ struct LibMosquitto {
   TAMVIK_LIBMOSQUITTO_FUNCTIONS(TAMVIK_LIBRARY_MEMBER)
 };
 
-// Opens libmosquitto on the first call; throws std::runtime_error when it cannot.
+inline constexpr char kLibMosquitto[] = "libmosquitto.so.1";
+
+// Opens libmosquitto on the first call; throws std::runtime_error with
+// missing_library_text when it cannot.
 const LibMosquitto& libmosquitto();

@@ -1,6 +1,8 @@
 // The MQTT commands against a real mosquitto broker, with a second client
 // playing the device.
+#include "core/recorded_soname.h"
 #include "sim/sim_device.h"
+#include "transports/libmosquitto.h"
 #include "transports/mqtt_commands.h"
 #include "transports/mqtt_settings.h"
 #include "transports/mqtt_test_peers.h"
@@ -147,6 +149,10 @@ long tcp_send_buffer_max() {
 }
 
 }  // namespace
+
+TEST(MqttLibrary, IsOpenedByTheNameItsRuntimePackageInstalls) {
+  EXPECT_EQ(recorded_soname(kLibMosquitto), kLibMosquitto);
+}
 
 TEST(MqttHost, IsNormalisedAsTyped) {
   struct Case {
