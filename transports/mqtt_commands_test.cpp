@@ -34,6 +34,18 @@ TestRuntime& shared_runtime() {
   return *runtime;
 }
 
+std::string error_of(const Reply& r) { return r.is_ok() ? "<ok " + compact(r.value()) + ">" : r.error(); }
+
+// A broker on a bare socket that answers the CONNECT with `connack` and
+// serves with `serve`; the connect fails with `connect_error`, or else the
+// first call fails with `rpc_error`.
+struct BrokerCase {
+  const char* where;
+  std::string connack;
+  RawBroker::Serve serve;
+  std::string connect_error, rpc_error;
+};
+
 struct MqttTest : ::testing::Test {
   TestRuntime& runtime = shared_runtime();
   MqttState state;
@@ -47,9 +59,17 @@ struct MqttTest : ::testing::Test {
   Reply rpc(const std::string& method, Json params = nullptr) {
     return runtime.run(mqtt_rpc(state, method, std::move(params)));
   }
+  void expect_failure(const BrokerCase& c) {
+    RawBroker broker(c.connack, c.serve);
+    Reply connected = connect(broker.port());
+    if (!c.connect_error.empty()) {
+      EXPECT_EQ(error_of(connected), c.connect_error) << c.where;
+      return;
+    }
+    ASSERT_TRUE(connected.is_ok()) << c.where;
+    EXPECT_EQ(error_of(rpc("getStatus")), c.rpc_error) << c.where;
+  }
 };
-
-std::string error_of(const Reply& r) { return r.is_ok() ? "<ok " + compact(r.value()) + ">" : r.error(); }
 
 Peer::Answer answer_with(std::string reply) {
   return [reply](const std::string&) { return reply; };
@@ -386,25 +406,12 @@ TEST_F(MqttTest, AnOversizedReplyFailsOnItsHeader) {
 
 TEST_F(MqttTest, ALengthRunningPastFourBytesIsMalformed) {
   const std::string malformed("\xFF\xFF\xFF\x80\x01", 5);
-  struct Case {
-    const char* where;
-    std::string connack;
-    RawBroker::Serve serve;
-    std::string connect_error, rpc_error;
-  } cases[] = {
+  const BrokerCase cases[] = {
       {"a CONNACK", "\x20" + malformed, RawBroker::hold, "Incoming packet with a malformed remaining length.", ""},
       {"a reply", connack_accepted, on_publish_send("\x30" + malformed, false), "",
        "MQTT desconectado: Incoming packet with a malformed remaining length."},
   };
-  for (auto& c : cases) {
-    RawBroker broker(c.connack, c.serve);
-    if (!c.connect_error.empty()) {
-      EXPECT_EQ(error_of(connect(broker.port())), c.connect_error) << c.where;
-      continue;
-    }
-    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.where;
-    EXPECT_EQ(error_of(rpc("getStatus")), c.rpc_error) << c.where;
-  }
+  for (auto& c : cases) expect_failure(c);
 }
 
 TEST_F(MqttTest, AnOversizedConnackIsRefusedOnItsHeader) {
@@ -551,27 +558,14 @@ TEST_F(MqttTest, AReplyInFrontOfAnOversizedPacketAnswersItsCall) {
 TEST_F(MqttTest, AConnectionClosedInsideAPacketIsLost) {
   const std::string reply = mqtt_test::publish_packet("halvin/1/response", R"({"reply":"OK"})");
   auto close_at_once = [](RawBroker&, int) {};
-  struct Case {
-    const char* where;
-    std::string connack;
-    RawBroker::Serve serve;
-    std::string connect_error, rpc_error;
-  } cases[] = {
+  const BrokerCase cases[] = {
       {"inside the CONNACK", std::string("\x20\x02\x00", 3), close_at_once, "The connection was lost.", ""},
       {"inside a reply's header", connack_accepted, on_publish_send("\x30", true), "",
        "MQTT desconectado: The connection was lost."},
       {"inside a reply's payload", connack_accepted, on_publish_send(reply.substr(0, reply.size() - 4), true), "",
        "MQTT desconectado: The connection was lost."},
   };
-  for (auto& c : cases) {
-    RawBroker broker(c.connack, c.serve);
-    if (!c.connect_error.empty()) {
-      EXPECT_EQ(error_of(connect(broker.port())), c.connect_error) << c.where;
-      continue;
-    }
-    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.where;
-    EXPECT_EQ(error_of(rpc("getStatus")), c.rpc_error) << c.where;
-  }
+  for (auto& c : cases) expect_failure(c);
 }
 
 // A broker that stops reading: the client's requests pile up on the way to it
