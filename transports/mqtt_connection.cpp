@@ -29,10 +29,6 @@ std::string oversize_text(const char* direction, std::size_t bytes) {
   return oversize_packet_text(direction, bytes, mqtt_packet_limit);
 }
 
-}  // namespace
-
-namespace {
-
 // A packet on the wire: type byte, remaining length, then that many bytes.
 std::size_t packet_size(std::size_t remaining) {
   std::size_t length_bytes = 1;
