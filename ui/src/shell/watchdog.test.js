@@ -108,20 +108,25 @@ test('a status that a page read since the last round stands for that round; the 
   assert.ok(bridge.calls.length - before >= 5, `the watchdog read on each round (${bridge.calls.length - before} of 6)`);
 });
 
-test('beside a page that reads the I/O state, the status is still read every round and two failures end the session', async (t) => {
+// A TCP/IP session on mocked timers, ended with the test; `settle()` lets answers arrive.
+function mockedSession(t) {
   openSession({ kind: 'tcp', host: 'h', token: 't' });
-  // The device serves its I/O state while its status fails.
-  bridge.reply = (command) => {
-    if (command === 'rtu_get_status') throw 'error sending request';
-    return { din: [], dout: [], ain: [], analog_inputs_type: 0 };
-  };
   t.mock.timers.enable({ apis: ['setTimeout', 'setInterval'] });
   t.after(async () => {
     stopWatchdog();
     bridge.reset();
     await disconnectSession();
   });
-  const settle = () => new Promise((resolve) => { setImmediate(resolve); });
+  return () => new Promise((resolve) => { setImmediate(resolve); });
+}
+
+test('beside a page that reads the I/O state, the status is still read every round and two failures end the session', async (t) => {
+  const settle = mockedSession(t);
+  // The device serves its I/O state while its status fails.
+  bridge.reply = (command) => {
+    if (command === 'rtu_get_status') throw 'error sending request';
+    return { din: [], dout: [], ain: [], analog_inputs_type: 0 };
+  };
   const statusReads = () => bridge.calls.filter(([command]) => command === 'rtu_get_status').length;
   let elapsed = 0;
   let lostAt = null;
@@ -140,15 +145,8 @@ test('beside a page that reads the I/O state, the status is still read every rou
 });
 
 test('a page\'s statuses put the rounds off: the first round comes a whole period after the last one', async (t) => {
-  openSession({ kind: 'tcp', host: 'h', token: 't' });
+  const settle = mockedSession(t);
   bridge.reply = () => status;
-  t.mock.timers.enable({ apis: ['setTimeout', 'setInterval'] });
-  t.after(async () => {
-    stopWatchdog();
-    bridge.reset();
-    await disconnectSession();
-  });
-  const settle = () => new Promise((resolve) => { setImmediate(resolve); });
   startWatchdog(() => assert.fail('the device answers'), PERIOD * 1000);
   // The Dashboard reads every 3 s.
   for (let i = 0; i < 10; i += 1) {
