@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { ownLoopback, startApp, startSim } from './harness.js';
+import { simState } from './peers.js';
 
 // Nothing listens on port 9 of it, and the simulated device serves on its port 80.
 const DEVICE = await ownLoopback();
@@ -135,6 +136,48 @@ test('a call with a forged key gets no answer and does not run, by either channe
     assert.deepEqual(await app.invoke('write_text_file', { path, contents: 'ok' }), { value: null }, channel);
   }
   assert.equal([...app.log.matchAll(/invoke key mismatch for write_text_file: expected \S{20}, received x{20}/g)].length, 2);
+});
+
+test('a name or key holding a NUL is read whole: it names no command and is no key, by either channel', async () => {
+  const sim = await startSim(DEVICE);
+  try {
+    const response = await fetch(`http://${sim.host}/__sim/token`, { signal: AbortSignal.timeout(5_000) });
+    const token = await response.json();
+    const dout = (number) => JSON.stringify({ host: DEVICE, token, number, state: 1 });
+    // The page's own key, taken from a call of its bridge; then calls crafted with it.
+    const outcomes = await app.executeAsync(`const [dout, done] = arguments;
+      const handler = window.webkit.messageHandlers.tamvikInvoke;
+      const post = handler.postMessage.bind(handler);
+      let key;
+      handler.postMessage = (message) => { key = message.key; return post(message); };
+      const settled = (call) => Promise.race([
+        call.then((answer) => ({ answer }), (error) => ({ error: String(error) })),
+        new Promise((r) => setTimeout(() => r('pending'), 1500)),
+      ]);
+      window.__TAMVIK__.invoke('rtu_auth ', {}).catch(() => {}).then(async () => {
+        handler.postMessage = post;
+        const command = 'rtu_set_dout\\0 and more';
+        done({
+          message: await settled(post({ key, command, args: dout[2] }).then(JSON.parse)),
+          request: await settled(fetch('/__ipc/' + encodeURIComponent(command), {
+            method: 'POST', headers: { 'Tamvik-Invoke-Key': key, 'Content-Type': 'application/json' }, body: dout[2],
+          }).then(async (r) => [r.status, await r.json()])),
+          key: await settled(post({ key: key + '\\0garbage', command: 'rtu_set_dout', args: dout[3] })),
+          whole: await settled(post({ key, command: 'rtu_set_dout', args: dout[1] }).then(JSON.parse)),
+        });
+      });`, { 1: dout(1), 2: dout(2), 3: dout(3) });
+    const refusal = 'Command rtu_set_dout\0 and more not found';
+    assert.deepEqual(outcomes, {
+      message: { answer: [false, refusal] },
+      request: { answer: [400, refusal] },
+      key: 'pending',
+      whole: { answer: [true, null] },
+    });
+    assert.deepEqual((await simState(sim)).dout.slice(0, 4), [0, 1, 0, 0]);
+    assert.match(app.log, /invoke key mismatch for rtu_set_dout: expected (\S{20}), received \1\\u0000garbage\n/);
+  } finally {
+    await sim.stop();
+  }
 });
 
 test('alert opens a native dialog and returns at once', async () => {

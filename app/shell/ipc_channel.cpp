@@ -4,14 +4,20 @@
 
 #include <glib.h>
 
+std::string ipc_text(GBytes* bytes) {
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+  std::string text(data ? data : "", size);
+  g_bytes_unref(bytes);
+  return text;
+}
+
 std::optional<std::string> ipc_command(std::string_view path) {
   if (!path.starts_with(kIpcPrefix) || path.size() == kIpcPrefix.size()) return std::nullopt;
-  std::string encoded(path.substr(kIpcPrefix.size()));
-  char* decoded = g_uri_unescape_string(encoded.c_str(), nullptr);
+  std::string_view encoded = path.substr(kIpcPrefix.size());
+  GBytes* decoded = g_uri_unescape_bytes(encoded.data(), gssize(encoded.size()), nullptr, nullptr);
   if (!decoded) return std::nullopt;
-  std::string name(decoded);
-  g_free(decoded);
-  return name;
+  return ipc_text(decoded);
 }
 
 CallArgs ipc_args(std::string_view content_type, std::string body) {

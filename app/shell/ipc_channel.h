@@ -16,6 +16,12 @@ inline constexpr std::string_view kIpcPrefix = "/__ipc/";
 inline constexpr std::string_view kKeyHeader = "Tamvik-Invoke-Key";
 inline constexpr std::string_view kMessageHandler = "tamvikInvoke";
 
+typedef struct _GBytes GBytes;
+
+// A call's name or key as the page sent it, whole: a NUL inside stays in the
+// text, so that it matches no command and no key. Takes the bytes.
+std::string ipc_text(GBytes* bytes);
+
 // The command a request path names; none when the path is not a call.
 std::optional<std::string> ipc_command(std::string_view path);
 

@@ -11,6 +11,9 @@ TEST(IpcChannel, CommandNamesFromPaths) {
       {"/__ipc/write_text_file", "write_text_file"},
       {"/__ipc/plugin%3Adialog%7Cmessage", "plugin:dialog|message"},
       {"/__ipc/rtu_auth%20", "rtu_auth "},
+      // Kept whole, so that it names no command.
+      {"/__ipc/rtu_set_dout%00%20and%20more", std::string("rtu_set_dout\0 and more", 22)},
+      {"/__ipc/rtu_set_dout%zz", std::nullopt},
       {"/__ipc/", std::nullopt},
       {"/index.html", std::nullopt},
       {"/assets/__ipc/x", std::nullopt},

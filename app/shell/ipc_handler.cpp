@@ -30,16 +30,11 @@ std::string read_body(WebKitURISchemeRequest* request) {
   return body;
 }
 
-// A member of a message that is a text; empty for anything else.
+// A member of a message that is a text, read as a request's are; empty for anything else.
 std::string property(JSCValue* object, const char* name) {
   if (!jsc_value_is_object(object)) return "";
   JSCValue* value = jsc_value_object_get_property(object, name);
-  std::string text;
-  if (jsc_value_is_string(value)) {
-    char* chars = jsc_value_to_string(value);
-    text = chars;
-    g_free(chars);
-  }
+  std::string text = jsc_value_is_string(value) ? ipc_text(jsc_value_to_string_as_bytes(value)) : "";
   g_object_unref(value);
   return text;
 }
@@ -73,11 +68,17 @@ std::function<void(Reply)> responder(JSCContext* context, WebKitScriptMessageRep
   });
 }
 
+// A text from the page on one line of the log, a NUL or line break in it escaped.
+std::string shown(const std::string& text) {
+  std::string json = compact(Json(text));
+  return json.substr(1, json.size() - 2);
+}
+
 // A forged or stale key gets no answer at all: the page's promise stays pending.
 bool key_refused(const Shell& shell, const std::string& key, const std::string& command) {
   if (key == shell.invoke_key) return false;
-  std::fprintf(stderr, "invoke key mismatch for %s: expected %s, received %s\n", command.c_str(),
-               shell.invoke_key.c_str(), key.c_str());
+  std::fprintf(stderr, "invoke key mismatch for %s: expected %s, received %s\n", shown(command).c_str(),
+               shell.invoke_key.c_str(), shown(key).c_str());
   return true;
 }
 

@@ -7,7 +7,7 @@ import { readOfflineModule, writeOfflineModule } from './offlineConfig.js';
 import {
   btRpc, currentSession, invokeQueued, markOfflineWrite, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
 } from './session.js';
-import { recordAnswer, recordStatus } from './statusCache.js';
+import { recordStatus } from './statusCache.js';
 
 const NO_SESSION = 'No hay sesión activa';
 const NOT_TCP = 'Not in TCP mode';
@@ -168,12 +168,7 @@ export function syncTime(now = new Date()) {
   });
 }
 
-export async function getIoStatus() {
-  const io = await runOperation('getIoStatus');
-  recordAnswer();
-  return io;
-}
-
+export const getIoStatus = operation('getIoStatus');
 export const getSlaves = operation('getSlaves');
 export const getConfig = operation('getConfig');
 export const setConfig = operation('setConfig');

@@ -1,7 +1,7 @@
 // What the last status told about the device: model and extension modules,
 // the WAN module type, which the device reports as "still identifying"
 // (8, 9) or absent (-1) now and then even after it knew the module; and who
-// is told each time the device answers a read of its live state.
+// is told each time a status arrives.
 import { DeviceConstants as C } from './constants.js';
 
 export const knownWanModules = new Set([
@@ -11,21 +11,17 @@ export const knownWanModules = new Set([
 
 let modelInfo = null;
 let wanModuleType = null;
-let answerListener = null;
+let statusListener = null;
 
 export const lastModelInfo = () => modelInfo;
 export const lastWanModuleType = () => wanModuleType;
 
-/** `listener` is called on each status or I/O state received; returns the function that ends that. */
-export function onAnswer(listener) {
-  answerListener = listener;
+/** `listener` is called on each status received; returns the function that ends that. */
+export function onStatus(listener) {
+  statusListener = listener;
   return () => {
-    if (answerListener === listener) answerListener = null;
+    if (statusListener === listener) statusListener = null;
   };
-}
-
-export function recordAnswer() {
-  answerListener?.();
 }
 
 // A known type stays until another known type is reported.
@@ -40,7 +36,7 @@ export function recordStatus(status) {
   }
   modelInfo = { model: status.model, ext0: status.module.ext0, ext1: status.module.ext1 };
   wanModuleType = nextWanModuleType(wanModuleType, status.info_modem?.module_type ?? -1);
-  recordAnswer();
+  statusListener?.();
 }
 
 // The session ended: its model is gone.

@@ -1,13 +1,13 @@
 // Polls the status of TCP/IP and ThingsBoard sessions; two failures in a row
-// mean the device is gone. A status or I/O state that a page receives shows
-// the link alive just as well: it stands for a good round and puts the next
-// one off by a whole period. The Dashboard and the I/O page read every 3 s
-// themselves, so while they show, the watchdog neither reads a second time
-// nor wakes the page at all.
+// mean the device is gone. A status that a page receives shows the device
+// alive just as well: it stands for a good round and puts the next one off by
+// a whole period, so beside the Dashboard, which reads it every 3 s, the
+// watchdog neither reads a second time nor wakes the page at all. Any other
+// answer does not: a device may serve its I/O state while its status fails.
 import { getStatus } from '../deviceApi.js';
 import { isExporting } from '../exportState.js';
 import { sessionKind } from '../session.js';
-import { onAnswer } from '../statusCache.js';
+import { onStatus } from '../statusCache.js';
 
 const PERIOD_MS = 5000;
 const FAILURES_TO_LOSE = 2;
@@ -18,15 +18,15 @@ let watch = null;
 let timer = null;
 let failures = 0;
 let waiting = false;
-let endAnswers = () => {};
+let endStatuses = () => {};
 
 export function stopWatchdog() {
   clearTimeout(timer);
-  endAnswers();
+  endStatuses();
   watch = null;
   timer = null;
   failures = 0;
-  endAnswers = () => {};
+  endStatuses = () => {};
 }
 
 export function startWatchdog(onLost, period = PERIOD_MS) {
@@ -49,7 +49,7 @@ export function startWatchdog(onLost, period = PERIOD_MS) {
   }
   watch = own;
   // The watchdog's own read is answered while it waits: that is a round, not a page's read.
-  endAnswers = onAnswer(() => {
+  endStatuses = onStatus(() => {
     if (waiting) return;
     failures = 0;
     arm();

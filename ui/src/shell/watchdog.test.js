@@ -82,47 +82,71 @@ test('rounds are skipped during an export and other kinds get no watchdog', asyn
   await disconnectSession();
 });
 
-// What the Dashboard and the I/O page read every few seconds.
-const pageReads = [['a status', getStatus], ['an I/O state', getIoStatus]];
-
-for (const [what, read] of pageReads) {
-  test(`${what} that a page read since the last round stands for that round; the watchdog's own reads do not`, async (t) => {
-    openSession({ kind: 'tcp', host: 'h', token: 't' });
-    const period = 200;
-    // Answers take a while, as over a network: an answer arrives after its round began.
-    bridge.reply = () => new Promise((resolve) => { setTimeout(() => resolve(status), period / 4); });
-    t.after(async () => {
-      stopWatchdog();
-      bridge.reset();
-      await disconnectSession();
-    });
-    startWatchdog(() => assert.fail('the device answers'), period);
-    // A page reading often, as the live pages do.
-    let reads = 0;
-    for (let i = 0; i < 15; i += 1) {
-      await read();
-      reads += 1;
-      await wait(period / 10);
-    }
-    assert.equal(bridge.calls.length - reads, 0, 'the watchdog sent nothing while a page read');
-
-    // Without the page, every round reads again: its own answer is no page's.
-    const before = bridge.calls.length;
-    await wait(period * 6.5);
-    assert.ok(bridge.calls.length - before >= 5, `the watchdog read on each round (${bridge.calls.length - before} of 6)`);
-  });
-}
-
-test('a page\'s answers put the rounds off: the first round comes a whole period after the last answer', async (t) => {
+test('a status that a page read since the last round stands for that round; the watchdog\'s own reads do not', async (t) => {
   openSession({ kind: 'tcp', host: 'h', token: 't' });
-  bridge.reply = () => status;
+  const period = 200;
+  // Answers take a while, as over a network: an answer arrives after its round began.
+  bridge.reply = () => new Promise((resolve) => { setTimeout(() => resolve(status), period / 4); });
+  t.after(async () => {
+    stopWatchdog();
+    bridge.reset();
+    await disconnectSession();
+  });
+  startWatchdog(() => assert.fail('the device answers'), period);
+  // A page reading often, as the Dashboard does.
+  let reads = 0;
+  for (let i = 0; i < 15; i += 1) {
+    await getStatus();
+    reads += 1;
+    await wait(period / 10);
+  }
+  assert.equal(bridge.calls.length - reads, 0, 'the watchdog sent nothing while a page read');
+
+  // Without the page, every round reads again: its own answer is no page's.
+  const before = bridge.calls.length;
+  await wait(period * 6.5);
+  assert.ok(bridge.calls.length - before >= 5, `the watchdog read on each round (${bridge.calls.length - before} of 6)`);
+});
+
+// A TCP/IP session on mocked timers, ended with the test; `settle()` lets answers arrive.
+function mockedSession(t) {
+  openSession({ kind: 'tcp', host: 'h', token: 't' });
   t.mock.timers.enable({ apis: ['setTimeout', 'setInterval'] });
   t.after(async () => {
     stopWatchdog();
     bridge.reset();
     await disconnectSession();
   });
-  const settle = () => new Promise((resolve) => { setImmediate(resolve); });
+  return () => new Promise((resolve) => { setImmediate(resolve); });
+}
+
+test('beside a page that reads the I/O state, the status is still read every round and two failures end the session', async (t) => {
+  const settle = mockedSession(t);
+  // The device serves its I/O state while its status fails.
+  bridge.reply = (command) => {
+    if (command === 'rtu_get_status') throw 'error sending request';
+    return { din: [], dout: [], ain: [], analog_inputs_type: 0 };
+  };
+  const statusReads = () => bridge.calls.filter(([command]) => command === 'rtu_get_status').length;
+  let elapsed = 0;
+  let lostAt = null;
+  startWatchdog(() => { lostAt = elapsed; }, PERIOD * 1000);
+  // The I/O page reads every 3 s; the clock advances a second at a time.
+  const seen = [];
+  while (elapsed < 15000 && lostAt === null) {
+    t.mock.timers.tick(1000);
+    elapsed += 1000;
+    if (elapsed % 3000 === 0) await getIoStatus();
+    await settle();
+    seen.push(statusReads());
+  }
+  assert.deepEqual(seen, [0, 0, 0, 0, 1, 1, 1, 1, 1, 2], 'a status read on each round, five seconds apart');
+  assert.equal(lostAt, PERIOD * 2000, 'lost at the second failed round');
+});
+
+test('a page\'s statuses put the rounds off: the first round comes a whole period after the last one', async (t) => {
+  const settle = mockedSession(t);
+  bridge.reply = () => status;
   startWatchdog(() => assert.fail('the device answers'), PERIOD * 1000);
   // The Dashboard reads every 3 s.
   for (let i = 0; i < 10; i += 1) {
