@@ -9,6 +9,7 @@ import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { ownLoopback, startApp, startSim, until } from './harness.js';
 import { acceptedLogin, fillLogin } from './login_steps.js';
+import { progressSeen, recordProgress } from './firmware_steps.js';
 import { simState } from './peers.js';
 
 const DEVICE = await ownLoopback();
@@ -112,21 +113,6 @@ test('a URL update that the device refuses without words shows a failure text', 
   }
 });
 
-// What the progress card shows, from the click on, as [ms, label, percentage,
-// status line (with "!" for an error)] at each change.
-const recordProgress = () => app.execute(`const card = document.querySelector('#content .card:nth-child(1)');
-  const started = performance.now();
-  const seen = [];
-  window.__progressSeen = seen;
-  const note = () => {
-    const part = (selector) => card.querySelector(selector)?.textContent ?? '';
-    const line = card.querySelector('.muted:last-child');
-    const shown = [part('.fw-progress-label'), part('.fw-progress-head b'),
-      (line?.className.includes('state-off') ? '!' : '') + (line?.textContent ?? '')];
-    if (JSON.stringify(shown) !== JSON.stringify(seen.at(-1)?.slice(1))) seen.push([Math.round(performance.now() - started), ...shown]);
-  };
-  new MutationObserver(note).observe(card, { subtree: true, childList: true, characterData: true, attributes: true });`);
-const progressSeen = () => app.execute('return window.__progressSeen;');
 const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
 const at = (written, total) => ({ active: true, written, total });
 const URL_DONE = 'Descarga completa. El dispositivo se reiniciará automáticamente.';
@@ -134,7 +120,7 @@ const NOT_REACHED = `No se pudo conectar a ${IMAGE_HOST}:8081`;
 
 // Sends a URL with the device's download status scripted, and waits for the
 // outcome; resolves with what the card showed, also printed for the record.
-async function urlUpdateSeen(t, script, expected, { failBaselineRead = false } = {}) {
+async function urlUpdateSeen(t, script, { failBaselineRead = false } = {}) {
   await sim.control('/__sim/ota_script', script);
   await app.execute(`const field = document.querySelector('#content input[type=url]');
     field.value = ''; field.dispatchEvent(new Event('input'));`);
@@ -144,17 +130,16 @@ async function urlUpdateSeen(t, script, expected, { failBaselineRead = false } =
       reply: { status: 500, body: 'ocupado', content_type: 'text/plain' }, count: 1, only: { method: 'GET', path: '/api/v1/ota/status' },
     });
   }
-  await recordProgress();
+  await recordProgress(app);
   await app.execute(`document.querySelector('${URL_CARD} .btn.primary').click();`);
   try {
     await app.waitFor(`return !document.querySelector('${URL_CARD} .btn.primary').disabled;`, 20_000);
   } catch {
     // Still waiting: what was shown tells.
   }
-  const seen = await progressSeen();
+  const seen = await progressSeen(app);
   t.diagnostic(JSON.stringify(seen));
   await sim.control('/__sim/ota_script', {});
-  assert.equal(seen.at(-1)[3], expected, JSON.stringify(seen));
   return seen;
 }
 const failures = (seen) => seen.filter(([, , , line]) => line.startsWith('!'));
@@ -166,6 +151,10 @@ test('a URL download whose status moves before it starts is waited for, and ends
     ['the old error cleared before the start', {
       before: ended(0, 0, NOT_REACHED),
       after: [[ended(0, 0), 3000], [at(0, 300_000), 2000], [at(150_000, 300_000), 2000], [ended(300_000, 300_000), null]],
+    }, false, URL_DONE],
+    ['the counts reset before the start', {
+      before: ended(600_000, 600_000),
+      after: [[ended(0, 0), 3000], [at(100_000, 300_000), 2000], [ended(300_000, 300_000), null]],
     }, false, URL_DONE],
     ['the size announced before the download is active', {
       before: ended(0, 0),
@@ -181,8 +170,12 @@ test('a URL download whose status moves before it starts is waited for, and ends
         [ended(300_000, 300_000, 'Firma de imagen inválida'), null]],
     }, false, '!Firma de imagen inválida'],
   ];
-  for (const [name, script, failBaselineRead, expected] of cases) {
-    const seen = await urlUpdateSeen(t, script, expected, { failBaselineRead });
+  // Every case is seen before any is judged.
+  const seenInCase = [];
+  for (const [, script, failBaselineRead] of cases) seenInCase.push(await urlUpdateSeen(t, script, { failBaselineRead }));
+  for (const [i, [name, , , expected]] of cases.entries()) {
+    const seen = seenInCase[i];
+    assert.equal(seen.at(-1)[3], expected, `${name}: ${JSON.stringify(seen)}`);
     assert.ok(progressShown(seen), `${name}: progress shown`);
     const wrong = expected.startsWith('!') ? seen.some(([, label]) => label === 'Transferencia completa') : failures(seen).length > 0;
     assert.ok(!wrong, `${name}: ${JSON.stringify(seen)}`);
@@ -196,16 +189,22 @@ test('an update from a file shows the live progress only, whatever the status he
   writeFileSync(file, IMAGE.subarray(0, 100_000));
   await chooseFile(file);
   // [case, stale status] with the device starting 3 s after the update command.
-  for (const [name, stale] of [['an old error', ended(0, 0, NOT_REACHED)], ['an old finished download', ended(600_000, 600_000)]]) {
+  const cases = [['an old error', ended(0, 0, NOT_REACHED)], ['an old finished download', ended(600_000, 600_000)],
+    ['an old cut download', ended(350_000, 1_000_000)]];
+  const seenInCase = [];
+  for (const [, stale] of cases) {
     await sim.control('/__sim/ota_script', {
       before: stale, after: [[stale, 3000], [at(40_000, 100_000), 2000], [at(80_000, 100_000), 2000], [null, null]], download_after_ms: 7000,
     });
-    await recordProgress();
+    await recordProgress(app);
     await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
     await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, 20_000).catch(() => {});
-    const seen = await progressSeen();
-    t.diagnostic(JSON.stringify(seen));
+    seenInCase.push(await progressSeen(app));
+    t.diagnostic(JSON.stringify(seenInCase.at(-1)));
     await sim.control('/__sim/ota_script', {});
+  }
+  for (const [i, [name]] of cases.entries()) {
+    const seen = seenInCase[i];
     const labels = seen.map(([, label]) => label);
     assert.ok(labels.includes('39 KB de 98 KB') && labels.includes('78 KB de 98 KB'), `${name}: ${JSON.stringify(seen)}`);
     assert.deepEqual(seen.at(-1).slice(1), ['Archivo enviado al dispositivo', '', 'El dispositivo está grabando el firmware y se reiniciará automáticamente.'], name);

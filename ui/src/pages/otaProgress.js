@@ -76,7 +76,10 @@ const newCounts = (reading, baseline) => {
   const [now, before] = [counts(reading), counts(baseline)];
   return now.written > 0 && now.total > 0 && (now.written !== before.written || now.total !== before.total);
 };
-const whole = (reading) => counts(reading).total > 0 && counts(reading).written >= counts(reading).total;
+const whole = (reading) => {
+  const { written, total } = counts(reading);
+  return total > 0 && written >= total;
+};
 
 // What an inactive reading means, before the download was seen active and
 // after. `baseline`: the status read just before the download was asked for
