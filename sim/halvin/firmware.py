@@ -75,21 +75,21 @@ class StatusScript:
     def __init__(self, wanted=None):
         wanted = wanted or {}
         self.before = wanted.get("before")
-        self.after = [(status, ms) for status, ms in wanted.get("after", [])]
+        self.after = wanted.get("after", [])
         self.download_delay_s = wanted.get("download_after_ms", 0) / 1000
         self.scripted = bool(wanted)
         self.started_at = None
 
     def reading(self):
         """The scripted status now, or None for the device's own."""
-        if self.started_at is None or not self.after:
-            return self.before if self.started_at is None else None
+        if self.started_at is None:
+            return self.before
         elapsed_ms = (time.monotonic() - self.started_at) * 1000
         for status, ms in self.after:
             if ms is None or elapsed_ms < ms:
                 return status
             elapsed_ms -= ms
-        return self.after[-1][0]
+        return self.after[-1][0] if self.after else None
 
 
 class Downloads:
