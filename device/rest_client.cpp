@@ -1,5 +1,7 @@
 #include "device/rest_client.h"
 
+#include "core/blank_text.h"
+
 #include <set>
 
 HttpRequest client_request(RtuHttp&, std::string method, std::string url) {
@@ -65,7 +67,7 @@ std::variant<ApiResponse, HttpError> read_api_response(const HttpResponse& respo
     if (!error->is_string()) return unreadable;
     // A refusal without words is still a refusal: it reads as one with no text.
     const auto& text = error->get_ref<const std::string&>();
-    if (text.find_first_not_of(" \t\r\n\f\v") != std::string::npos) envelope.error = text;
+    if (!is_blank(text)) envelope.error = text;
   }
   if (auto data = body.find("data"); data != body.end()) envelope.data = std::move(*data);
   return envelope;

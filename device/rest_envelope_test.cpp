@@ -32,6 +32,11 @@ const EnvelopeCase kCases[] = {
     {200, R"({"ok": false, "data": {"a": 1}})", false, "Error desconocido"},
     {200, R"({"ok": false, "error": ""})", false, "Error desconocido"},
     {200, R"({"ok": false, "error": " \t\r\n "})", false, "Error desconocido"},
+    // No-break, ideographic and zero-width spaces and the byte order mark show nothing either.
+    {200, "{\"ok\": false, \"error\": \"\u00a0\u3000\"}", false, "Error desconocido"},
+    {200, R"({"ok": false, "error": "\u200b\u3000"})", false, "Error desconocido"},
+    {200, "{\"ok\": false, \"error\": \"\ufeff \u2028\u205f\u2060\"}", false, "Error desconocido"},
+    {200, "{\"ok\": false, \"error\": \"\u200bx\u00a0\"}", false, "\u200bx\u00a0"},
     {200, R"({"ok": false, "error": " x "})", false, " x "},
     {200, R"({"ok": true, "error": "x", "data": 5})", true, "5"},
     {404, R"({"ok": true, "data": "y"})", true, R"("y")"},

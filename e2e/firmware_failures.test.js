@@ -9,6 +9,7 @@ import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { ownLoopback, startApp, startSim, until } from './harness.js';
 import { acceptedLogin, fillLogin } from './login_steps.js';
+import { progressSeen, recordProgress } from './firmware_steps.js';
 import { simState } from './peers.js';
 
 const DEVICE = await ownLoopback();
@@ -95,7 +96,7 @@ test('after a cut download, a URL whose port refuses connections ends as a failu
 });
 
 test('a URL update that the device refuses without words shows a failure text', async () => {
-  for (const words of ['', '   ']) {
+  for (const words of ['', '   ', '\u00a0\u3000', '\u200b\ufeff']) {
     await sim.control('/__sim/behaviour', {
       reply: { status: 200, body: JSON.stringify({ ok: false, error: words, data: null }) },
       count: 1, only: { method: 'POST', path: '/api/v1/ota' },
@@ -109,6 +110,105 @@ test('a URL update that the device refuses without words shows a failure text', 
     assert.deepEqual(await app.execute(`const line = document.querySelector('${URL_CARD} > .muted:last-child');
       return [line.textContent, line.className];`), ['Error desconocido', 'muted state-off'], JSON.stringify(words));
     assert.ok((await shown('#content')).includes('No hay actualización en curso.'), JSON.stringify(words));
+  }
+});
+
+const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
+const at = (written, total) => ({ active: true, written, total });
+const URL_DONE = 'Descarga completa. El dispositivo se reiniciará automáticamente.';
+const NOT_REACHED = `No se pudo conectar a ${IMAGE_HOST}:8081`;
+
+// Sends a URL with the device's download status scripted, and waits for the
+// outcome; resolves with what the card showed, also printed for the record.
+async function urlUpdateSeen(t, script, { failBaselineRead = false } = {}) {
+  await sim.control('/__sim/ota_script', script);
+  await app.execute(`const field = document.querySelector('#content input[type=url]');
+    field.value = ''; field.dispatchEvent(new Event('input'));`);
+  await app.type('#content input[type=url]', `http://${IMAGE_HOST}:8081/rtu.bin`);
+  if (failBaselineRead) {
+    await sim.control('/__sim/behaviour', {
+      reply: { status: 500, body: 'ocupado', content_type: 'text/plain' }, count: 1, only: { method: 'GET', path: '/api/v1/ota/status' },
+    });
+  }
+  await recordProgress(app);
+  await app.execute(`document.querySelector('${URL_CARD} .btn.primary').click();`);
+  try {
+    await app.waitFor(`return !document.querySelector('${URL_CARD} .btn.primary').disabled;`, 20_000);
+  } catch {
+    // Still waiting: what was shown tells.
+  }
+  const seen = await progressSeen(app);
+  t.diagnostic(JSON.stringify(seen));
+  await sim.control('/__sim/ota_script', {});
+  return seen;
+}
+const failures = (seen) => seen.filter(([, , , line]) => line.startsWith('!'));
+const progressShown = (seen) => seen.some(([, label]) => label.includes(' KB de '));
+
+test('a URL download whose status moves before it starts is waited for, and ends as the device says', async (t) => {
+  // [case, script, failing baseline read, outcome shown]
+  const cases = [
+    ['the old error cleared before the start', {
+      before: ended(0, 0, NOT_REACHED),
+      after: [[ended(0, 0), 3000], [at(0, 300_000), 2000], [at(150_000, 300_000), 2000], [ended(300_000, 300_000), null]],
+    }, false, URL_DONE],
+    ['the counts reset before the start', {
+      before: ended(600_000, 600_000),
+      after: [[ended(0, 0), 3000], [at(100_000, 300_000), 2000], [ended(300_000, 300_000), null]],
+    }, false, URL_DONE],
+    ['the size announced before the download is active', {
+      before: ended(0, 0),
+      after: [[ended(0, 300_000), 3000], [at(100_000, 300_000), 2000], [ended(300_000, 300_000), null]],
+    }, false, URL_DONE],
+    ['the baseline read failed once; an old finished download, then a cut', {
+      before: ended(600_000, 600_000),
+      after: [[ended(600_000, 600_000), 3000], [at(50_000, 300_000), 2000], [ended(100_000, 300_000, 'Conexión con el servidor perdida'), null]],
+    }, true, '!Conexión con el servidor perdida'],
+    ['the whole image, refused by the device', {
+      before: ended(0, 0),
+      after: [[ended(0, 0), 1000], [at(100_000, 300_000), 2000], [at(300_000, 300_000), 2000],
+        [ended(300_000, 300_000, 'Firma de imagen inválida'), null]],
+    }, false, '!Firma de imagen inválida'],
+  ];
+  // Every case is seen before any is judged.
+  const seenInCase = [];
+  for (const [, script, failBaselineRead] of cases) seenInCase.push(await urlUpdateSeen(t, script, { failBaselineRead }));
+  for (const [i, [name, , , expected]] of cases.entries()) {
+    const seen = seenInCase[i];
+    assert.equal(seen.at(-1)[3], expected, `${name}: ${JSON.stringify(seen)}`);
+    assert.ok(progressShown(seen), `${name}: progress shown`);
+    const wrong = expected.startsWith('!') ? seen.some(([, label]) => label === 'Transferencia completa') : failures(seen).length > 0;
+    assert.ok(!wrong, `${name}: ${JSON.stringify(seen)}`);
+    // Never decided before the device moved (its first poll comes at 2 s).
+    assert.ok(seen.at(-1)[0] > 3000, `${name}: decided at ${seen.at(-1)[0]} ms`);
+  }
+});
+
+test('an update from a file shows the live progress only, whatever the status held before', async (t) => {
+  const file = join(dir, 'rtu-100k.bin');
+  writeFileSync(file, IMAGE.subarray(0, 100_000));
+  await chooseFile(file);
+  // [case, stale status] with the device starting 3 s after the update command.
+  const cases = [['an old error', ended(0, 0, NOT_REACHED)], ['an old finished download', ended(600_000, 600_000)],
+    ['an old cut download', ended(350_000, 1_000_000)]];
+  const seenInCase = [];
+  for (const [, stale] of cases) {
+    await sim.control('/__sim/ota_script', {
+      before: stale, after: [[stale, 3000], [at(40_000, 100_000), 2000], [at(80_000, 100_000), 2000], [null, null]], download_after_ms: 7000,
+    });
+    await recordProgress(app);
+    await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
+    await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, 20_000).catch(() => {});
+    seenInCase.push(await progressSeen(app));
+    t.diagnostic(JSON.stringify(seenInCase.at(-1)));
+    await sim.control('/__sim/ota_script', {});
+  }
+  for (const [i, [name]] of cases.entries()) {
+    const seen = seenInCase[i];
+    const labels = seen.map(([, label]) => label);
+    assert.ok(labels.includes('39 KB de 98 KB') && labels.includes('78 KB de 98 KB'), `${name}: ${JSON.stringify(seen)}`);
+    assert.deepEqual(seen.at(-1).slice(1), ['Archivo enviado al dispositivo', '', 'El dispositivo está grabando el firmware y se reiniciará automáticamente.'], name);
+    assert.deepEqual(labels.slice(0, labels.indexOf('39 KB de 98 KB')).filter((l) => l !== 'Iniciando transferencia…'), [], name);
   }
 });
 

@@ -55,6 +55,11 @@ test('MQTT: a refused output switch, log clear and clock sync show the device te
   assert.equal(await contentHas('OUT2 encendida', 500).catch(() => false), false);
   assert.equal(await app.execute(`return document.querySelector('${output} input').checked;`), false);
   assert.equal((await simState(sim)).dout[2], 0);
+  // Words made only of zero-width characters are no words.
+  await refuseNext('setDout', '\u200b\u2060');
+  await app.click(output);
+  await redStatus('El equipo rechazó el pedido');
+  assert.equal((await simState(sim)).dout[2], 0);
 
   // clearLog: the entries stay in the table and on the device.
   await app.click('#nav [data-page="log"]');

@@ -6,10 +6,12 @@ import { ownLoopback, startApp, startSim } from './harness.js';
 import {
   acceptedLogin, dashboardShows, fillLogin, invalidFields, refusedLogin, peerGoesAway, switchOutputOn,
 } from './login_steps.js';
+import { progressSeen, recordProgress } from './firmware_steps.js';
 import { simState, startBroker } from './peers.js';
 
 const PORT = 1883;
-const ADDRESS = await ownLoopback([80, 502, PORT]);
+// Nothing listens on 8081: the firmware URL of a server the device cannot reach.
+const ADDRESS = await ownLoopback([80, 502, PORT, 8081]);
 const TOPIC = 'halvin/e2e';
 
 let broker;
@@ -56,6 +58,24 @@ test('an MQTT login shows the Dashboard with the device data and is remembered',
 test('switching an output on the I/O page switches the device output', async () => {
   await switchOutputOn(app, 2);
   assert.equal((await simState(sim)).dout[2], 1);
+});
+
+test('a firmware URL the device cannot download shows the device\'s text within seconds', async (t) => {
+  await app.click('#nav [data-page="maintenance"]');
+  await app.click('#content .tabs .tab:nth-child(2)');
+  await app.waitFor("return document.getElementById('content').textContent.includes('Desde URL');");
+  await app.type('#content input[type=url]', `http://${ADDRESS}:8081/rtu.bin`);
+  await recordProgress(app);
+  await app.execute("document.querySelector('#content .card:nth-child(2) .btn.primary').click();");
+  // Status polls through MQTT come every 5 s.
+  const done = await app.waitFor("return !document.querySelector('#content .card:nth-child(2) .btn.primary').disabled;", 15_000)
+    .catch(() => false);
+  const seen = await progressSeen(app);
+  t.diagnostic(JSON.stringify(seen));
+  assert.ok(done, JSON.stringify(seen));
+  const error = `No se pudo conectar a ${ADDRESS}:8081`;
+  assert.equal(seen.at(-1)[3], `!${error}`);
+  assert.deepEqual((await simState(sim)).ota, { active: false, written: 0, total: 0, error });
 });
 
 test('a broker that goes away sends the user back to the login screen', async () => {

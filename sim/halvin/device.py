@@ -102,8 +102,10 @@ class Device:
         self.variables = {}
         self.ota = {"active": False, "written": 0, "total": 0}
         self.ota_url = None
-        # Set by a firmware-download service: called with the URL in a thread.
+        # Set by a firmware-download service: called with the URL in a thread;
+        # and the status a test scripted in place of this one (None: this one).
         self.ota_downloader = None
+        self.scripted_ota = lambda: None
 
     # --- access ---------------------------------------------------------
 
@@ -315,6 +317,9 @@ class Device:
             threading.Thread(target=downloader, args=(self, url), daemon=True).start()
 
     def ota_status(self):
+        scripted = self.scripted_ota()
+        if scripted is not None:
+            return scripted
         with self.lock:
             return dict(self.ota)
 

@@ -7,6 +7,13 @@ controls on the REST listener:
   POST /__sim/ota_cut    {"at": BYTES}: the next download drops its connection
                          once BYTES of the image have arrived, as a device
                          whose link went down; its status stays at BYTES of the total
+  POST /__sim/ota_script {"before": STATUS, "after": [[STATUS, MS], ...], "download_after_ms": MS}:
+                         the status reads answer STATUS in place of the device's
+                         own: "before" until the next update starts, then each
+                         step of "after" for its MS (the last one held); a
+                         STATUS null is the device's own. The device's own
+                         download starts "download_after_ms" after the start.
+                         {} ends the script.
 
 A download whose server cannot be reached leaves the status at 0 of 0, not
 active, with the device's `error` text.
@@ -14,6 +21,7 @@ active, with the device's `error` text.
 
 import socket
 import threading
+import time
 import zlib
 
 from . import rest
@@ -60,11 +68,48 @@ def connect(host, port):
         raise Unreachable("No se pudo conectar a %s:%d" % (host, port)) from e
 
 
+class StatusScript:
+    """The statuses a test has the device report, as a device whose status
+    moves in its own way around a download does."""
+
+    def __init__(self, wanted=None):
+        wanted = wanted or {}
+        self.before = wanted.get("before")
+        self.after = wanted.get("after", [])
+        self.download_delay_s = wanted.get("download_after_ms", 0) / 1000
+        self.scripted = bool(wanted)
+        self.started_at = None
+
+    def reading(self):
+        """The scripted status now, or None for the device's own."""
+        if self.started_at is None:
+            return self.before
+        elapsed_ms = (time.monotonic() - self.started_at) * 1000
+        for status, ms in self.after:
+            if ms is None or elapsed_ms < ms:
+                return status
+            elapsed_ms -= ms
+        return self.after[-1][0] if self.after else None
+
+
 class Downloads:
     def __init__(self):
         self.lock = threading.Lock()
         self.done = []
         self.cut_at = None
+        self.script = StatusScript()
+
+    def scripted_status(self):
+        with self.lock:
+            status = self.script.reading()
+            return None if status is None else dict(status)
+
+    def start_script(self):
+        """Marks an update's start; answers how long the device waits before downloading."""
+        with self.lock:
+            if self.script.scripted and self.script.started_at is None:
+                self.script.started_at = time.monotonic()
+            return self.script.download_delay_s
 
     def take_cut(self):
         with self.lock:
@@ -76,6 +121,7 @@ class Downloads:
         # A bytearray grows in place: appending to bytes copies the image each time.
         image, error = bytearray(), None
         cut = self.take_cut()
+        time.sleep(self.start_script())
         try:
             host, port, path = split_url(url)
             with connect(host, port) as connection:
@@ -110,10 +156,14 @@ class Downloads:
             if path == "/__sim/ota_cut":
                 self.cut_at = int(body["at"])
                 return {}
+            if path == "/__sim/ota_script":
+                self.script = StatusScript(body)
+                return {}
         return None
 
 
 def start(device, _args):
     downloads = Downloads()
     device.ota_downloader = downloads.fetch
+    device.scripted_ota = downloads.scripted_status
     rest.EXTRA_CONTROLS.append(downloads.control)

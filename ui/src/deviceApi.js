@@ -1,6 +1,7 @@
 // One function per device operation. Each is sent as a REST command in a
 // TCP/IP session, as a JSON-RPC call over Bluetooth, MQTT or ThingsBoard, or
 // applied to the offline document; other kinds get the operation's mode text.
+import { isBlank } from './blankText.js';
 import { invoke } from './bridge.js';
 import { errorText } from './invokeQueue.js';
 import { readOfflineModule, writeOfflineModule } from './offlineConfig.js';
@@ -22,6 +23,8 @@ const EMPTY_IMAGE = 'El archivo de firmware está vacío';
 //   oneWay               ThingsBoard one-way RPC instead of two-way
 //   tbTimeout(...)       ThingsBoard two-way time-out, when not the default
 //   rpcReply(reply)      check of an RPC reply
+//   rpcAnswers(reply)    true for an RPC reply that is the operation's answer
+//                        even though it carries `error`
 //   offline(doc, ...)    the offline session's answer
 //   mode, serial         failure text for the kinds not served
 //   tcpOnly              also the failure text without a session
@@ -106,21 +109,27 @@ const operations = {
     mode: NOT_TCP, tcpOnly: true,
   },
   startOta: { rest: 'rtu_ota_from_url', restArgs: (url) => ({ url }), method: 'startOta', params: (url) => ({ url }), oneWay: true, mode: 'OTA no disponible en este modo' },
-  getOtaStatus: { rest: 'rtu_get_ota_status', method: 'getOtaStatus', params: empty, mode: 'getOtaStatus no disponible en este modo' },
+  // A status names the download's failure in its `error`: only a reply
+  // without `active` is a refusal.
+  getOtaStatus: {
+    rest: 'rtu_get_ota_status', method: 'getOtaStatus', params: empty, mode: 'getOtaStatus no disponible en este modo',
+    rpcAnswers: (reply) => 'active' in reply,
+  },
 };
 
 // Bluetooth, MQTT and ThingsBoard hand over the device's reply as it came:
-// an object carrying `error` is the device's refusal, whatever the operation.
+// an object carrying `error` is the device's refusal, unless the operation
+// reads it as its answer.
 export const isRefusal = (reply) => reply !== null && typeof reply === 'object' && !Array.isArray(reply) && 'error' in reply;
 
 // A refusal without a text of its own still reads as one.
-function deviceReply(reply) {
-  if (!isRefusal(reply)) return reply;
-  throw new Error(typeof reply.error === 'string' && reply.error.trim() ? reply.error : REFUSED);
+function deviceReply(op, reply) {
+  if (!isRefusal(reply) || op.rpcAnswers?.(reply)) return reply;
+  throw new Error(typeof reply.error === 'string' && !isBlank(reply.error) ? reply.error : REFUSED);
 }
 
 async function sendRpc(op, send, args) {
-  const reply = deviceReply(await send(op.method, op.params(...args)));
+  const reply = deviceReply(op, await send(op.method, op.params(...args)));
   op.rpcReply?.(reply);
   return reply;
 }

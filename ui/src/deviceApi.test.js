@@ -88,7 +88,8 @@ test('over Bluetooth, MQTT and ThingsBoard a reply carrying `error` fails every 
 
 test('a refusal without a text reads as a refusal; replies without `error`, and TCP/IP data, pass', async () => {
   open('mqtt');
-  for (const answer of [{ error: '' }, { error: ' ' }, { error: null }, { error: 0 }, { error: { code: 7 } }]) {
+  for (const answer of [{ error: '' }, { error: ' ' }, { error: '\u00a0\u3000' }, { error: '\u200b\ufeff\u2060' }, { error: null },
+    { error: 0 }, { error: { code: 7 } }]) {
     bridge.reply = () => answer;
     assert.deepEqual(await result(api.setDout(1, 1)), { error: 'El equipo rechazó el pedido' }, JSON.stringify(answer));
   }
@@ -99,6 +100,21 @@ test('a refusal without a text reads as a refusal; replies without `error`, and 
   open('tcp');
   bridge.reply = () => ({ error: 'x', enabled: 1 });
   assert.deepEqual(await result(api.getConfig('bt')), { value: { error: 'x', enabled: 1 } });
+});
+
+test('a download status over Bluetooth, MQTT and ThingsBoard is a status even when it names a failure', async () => {
+  const failed = { active: false, written: 0, total: 0, error: 'No se pudo conectar a 10.0.0.9:8081' };
+  for (const kind of ['bt', 'mqtt', 'thingsboard']) {
+    open(kind);
+    bridge.reply = () => failed;
+    assert.deepEqual(await result(api.getOtaStatus()), { value: failed }, kind);
+    // Without `active` it is the device refusing the query.
+    bridge.reply = () => ({ error: 'Método desconocido: getOtaStatus' });
+    assert.deepEqual(await result(api.getOtaStatus()), { error: 'Método desconocido: getOtaStatus' }, kind);
+    // Only the status reads a reply this way.
+    bridge.reply = () => failed;
+    assert.deepEqual(await result(api.getLogStatus()), { error: failed.error }, kind);
+  }
 });
 
 test('syncTime sends the computer clock in UTC', async () => {

@@ -7,7 +7,9 @@ import { el } from '../dom.js';
 import { warningConfirm } from '../modals.js';
 import { statusLine } from '../pageHelpers.js';
 import { currentSession, sessionKind } from '../session.js';
-import { WATCH_LIMIT_MS, isBridgeName, isBridgeUrl, showComplete, showTransfer, watchOtaProgress } from './otaProgress.js';
+import {
+  WATCH_LIMIT_MS, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, showComplete, showTransfer, watchOtaProgress,
+} from './otaProgress.js';
 
 const LIVE = new Set(['tcp', 'bt', 'mqtt', 'thingsboard']);
 const BUNDLED_NAME = 'rtu.bin';
@@ -125,13 +127,11 @@ export function mount(container) {
     let stopFollowing = () => {};
     try {
       const bytes = chosen.file ? new Uint8Array(await chosen.file.arrayBuffer()) : await readBundledFirmware();
-      if (bridge) {
-        stopFollowing = await listen('ota-progress', ({ payload }) => showTransfer(progress, payload.sent, payload.total));
-      } else {
-        const watching = watch();
-        watching.promise.catch(() => {});
-        stopFollowing = watching.stop;
-      }
+      // The command's own result tells how the transfer ended: the device's
+      // status only shows progress while it downloads.
+      stopFollowing = bridge
+        ? await listen('ota-progress', ({ payload }) => showTransfer(progress, payload.sent, payload.total))
+        : followOtaStatus((written, total) => showTransfer(progress, written, total), { period: pollPeriod(kind), status });
       await otaFromFile(bytes, name);
       stopFollowing();
       const done = sent[bridge ? 'bridge' : 'device'];
@@ -166,8 +166,9 @@ export function mount(container) {
     }
     progress.show('Enviando URL al dispositivo…');
     // What the device reported before: a download that ends before the first
-    // poll still leaves counts that differ from these.
-    const baseline = await status().catch(() => null);
+    // poll still leaves counts that differ from these. One failed read is
+    // tried again; with none, only the device's words end the wait.
+    const baseline = await status().catch(() => status()).catch(() => null);
     try {
       await startOta(url);
     } catch (error) {
@@ -214,7 +215,7 @@ export function mount(container) {
     setBusy(true);
     progress.show('Actualización en curso…');
     showTransfer(progress, Number(ota.written) || 0, Number(ota.total) || 0);
-    showOutcome(watch(), 'Firmware actualizado. El dispositivo se reiniciará automáticamente.');
+    showOutcome(watch(undefined, ota), 'Firmware actualizado. El dispositivo se reiniciará automáticamente.');
   }, () => {});
   if (tcp) {
     getStatus().then(({ version }) => {

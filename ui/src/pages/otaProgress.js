@@ -1,5 +1,6 @@
 // Following a firmware download on the device: the progress texts and the
 // status watch shared by the Firmware page and the firmware modals.
+import { isBlank } from '../blankText.js';
 import { getOtaStatus } from '../deviceApi.js';
 import { sessionKind } from '../session.js';
 
@@ -67,27 +68,58 @@ export function followOtaStatus(onProgress, { period, status = getOtaStatus }) {
 export const isBridgeName = (name) => name.toLowerCase() === 'eth.bin';
 export const isBridgeUrl = (url) => isBridgeName(url.split('/').at(-1));
 
-const idleStatus = { active: false, written: 0, total: 0 };
-const counts = (reply) => ({ written: Number(reply.written) || 0, total: Number(reply.total) || 0 });
+const counts = (reading) => ({ written: Number(reading.written) || 0, total: Number(reading.total) || 0 });
 // The device's own account of a failed download, when it gives one with words.
-const deviceError = (reply) => (typeof reply.error === 'string' && reply.error.trim() ? reply.error : null);
-const sameReading = (a, b) => {
-  const [x, y] = [counts(a), counts(b)];
-  return x.written === y.written && x.total === y.total && deviceError(a) === deviceError(b);
+const deviceError = (reading) => (typeof reading?.error === 'string' && !isBlank(reading.error) ? reading.error : null);
+const failureNamed = (reading, baseline) => deviceError(reading) !== null && deviceError(reading) !== deviceError(baseline);
+const newCounts = (reading, baseline) => {
+  const [now, before] = [counts(reading), counts(baseline)];
+  return now.written > 0 && now.total > 0 && (now.written !== before.written || now.total !== before.total);
+};
+const whole = (reading) => {
+  const { written, total } = counts(reading);
+  return total > 0 && written >= total;
+};
+
+// What an inactive reading means, before the download was seen active and
+// after. `baseline`: the status read just before the download was asked for
+// (null when it could not be read: only the device's words then end a wait).
+// The first row that matches decides; no row, keep waiting.
+const INACTIVE_READING = {
+  beforeStart: [
+    ['the device names a failure it did not name before', failureNamed, 'failedInDevicesWords'],
+    ['new counts, cut short', (r, b) => b !== null && newCounts(r, b) && !whole(r), 'cutShort'],
+    ['new counts, whole: it ran between two polls', (r, b) => b !== null && newCounts(r, b) && whole(r), 'complete'],
+  ],
+  afterStart: [
+    ['the device names a failure it did not name before', failureNamed, 'failedInDevicesWords'],
+    ['every byte arrived', whole, 'complete'],
+    ['cut short', (r) => counts(r).total > 0, 'cutShort'],
+    ['nothing arrived', () => true, 'notStarted'],
+  ],
+};
+
+// The outcome that an inactive `reading` tells (null: keep waiting), before or after the start.
+function inactiveOutcome(reading, baseline, started) {
+  const row = INACTIVE_READING[started ? 'afterStart' : 'beforeStart'].find(([, matches]) => matches(reading, baseline));
+  return row ? row[2] : null;
+}
+
+const failureText = {
+  failedInDevicesWords: (reading) => deviceError(reading),
+  cutShort: (reading) => cutText(counts(reading).written, counts(reading).total),
+  notStarted: () => NOT_STARTED_TEXT,
 };
 
 /**
  * Polls the device's download status every period until the download ends,
  * the device stops answering or `limit` ms pass. `stop()` ends the watch
  * without settling its promise. `baseline`: the status read before the
- * download was asked for (none read: an idle device with no counts); an idle
- * status that differs from it tells of a download that ran and ended, or
- * failed, between two polls.
+ * download was asked for, or null when none could be read.
  */
 export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS, onStart = () => {},
   { period = pollPeriod(sessionKind()), status = getOtaStatus, baseline = null } = {}) {
   const view = { bar, percentage, label };
-  const before = baseline ?? idleStatus;
   const deadline = Date.now() + limit;
   let started = false;
   let failures = 0;
@@ -102,24 +134,18 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
 
   const promise = new Promise((resolve, reject) => {
     const succeed = () => {
+      end();
       showComplete(view, COMPLETE_LABEL);
       resolve();
     };
-    // The device's own counts decide, its error text naming a failure when
-    // it gives one; a device that cleared its counts is judged by the last
-    // progress seen. A failure without counts leaves no label that still
-    // tells of a wait.
-    const finish = (reply) => {
+    // A failure shows the counts it ended at; without counts no label is
+    // left that still tells of a wait.
+    const fail = (reading, outcome) => {
       end();
-      const { written, total } = counts(reply);
-      if (total > 0 && written >= total) return succeed();
+      const { written, total } = counts(reading);
       if (total > 0) showTransfer(view, written, total);
       else label.textContent = '';
-      const error = deviceError(reply);
-      if (error) return reject(new Error(error));
-      if (total > 0) return reject(new Error(cutText(written, total)));
-      if (last.total > 0) return succeed();
-      return reject(new Error(NOT_STARTED_TEXT));
+      reject(new Error(failureText[outcome](reading)));
     };
     const tick = async () => {
       if (stopped) return;
@@ -127,31 +153,36 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
         end();
         return reject(new Error(TIMEOUT_TEXT));
       }
-      let reply;
+      let reading;
       try {
-        reply = await status();
+        reading = await status();
         // An RPC reply may carry only `error`: that is a failed query.
-        if (typeof reply !== 'object' || reply === null || !('active' in reply)) throw new Error('no status');
+        if (typeof reading !== 'object' || reading === null || !('active' in reading)) throw new Error('no status');
       } catch {
         if (stopped || !started) return;
         failures += 1;
         if (failures < FAILED_POLLS_TO_GIVE_UP) return;
-        end();
         if (last.total > 0 && last.written >= NEARLY_DONE * last.total) return succeed();
+        end();
         return reject(new Error(LOST_TEXT));
       }
       if (stopped) return;
       failures = 0;
-      if (reply.active) {
+      if (reading.active) {
         if (!started) {
           started = true;
           onStart();
         }
-        last = counts(reply);
+        last = counts(reading);
         showTransfer(view, last.written, last.total);
-      } else if (started || !sameReading(before, reply)) {
-        finish(reply);
+        return;
       }
+      // A device that cleared its counts at the end is judged by the last
+      // progress it showed.
+      const judged = started && counts(reading).total === 0 ? { ...reading, ...last } : reading;
+      const outcome = inactiveOutcome(judged, baseline, started);
+      if (outcome === 'complete') succeed();
+      else if (outcome) fail(judged, outcome);
     };
     timer = setInterval(tick, period);
   });

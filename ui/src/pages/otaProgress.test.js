@@ -34,7 +34,7 @@ test('progress texts', () => {
 });
 
 test('a download that runs to its end completes the watch', async () => {
-  const { v, w, starts } = watch([idle, at(0, 0), at(2048, 4096), idle]);
+  const { v, w, starts } = watch([idle, at(0, 0), at(2048, 4096), { active: false, written: 4096, total: 4096 }]);
   assert.equal(await outcome(w.promise), 'ok');
   assert.equal(starts(), 1);
   assert.deepEqual(shown(v), ['100%', '100%', 'Transferencia completa']);
@@ -48,7 +48,7 @@ test('how a watch ends', async () => {
     ['three failed polls at 96 %', [at(96, 100), lost], 'ok', 5000],
     ['three failed polls at 94 %', [at(94, 100), lost], LOST_TEXT, 5000],
     ['replies without a status count as failures', [at(94, 100), { error: 'ocupado' }], LOST_TEXT, 5000],
-    ['two failed polls, then the end', [at(50, 100), lost, lost, idle], 'ok', 5000],
+    ['two failed polls, then the end', [at(50, 100), lost, lost, { active: false, written: 100, total: 100 }], 'ok', 5000],
     ['failures before the start are ignored until the limit', [lost], TIMEOUT_TEXT, 60],
     ['never started', [idle], TIMEOUT_TEXT, 60],
   ];
@@ -58,30 +58,47 @@ test('how a watch ends', async () => {
   }
 });
 
-test('the device counts decide how a download ended, also one that ended before the first poll', async () => {
+// What each reading means against the status read before the URL was sent.
+test('the device\'s readings decide against the baseline: before the start, after it, and without one', async () => {
   const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
   const unreachable = 'No se pudo conectar a 10.0.0.9:8081';
-  const cut = ended(350_000, 1_000_000);
-  // [name, replies, status before the download, outcome, limit in ms]
+  const oldDownload = ended(600_000, 600_000);
+  const WAITS = TIMEOUT_TEXT;
+  // [name, baseline, replies, outcome, what the view shows at the end (failures)]
   const cases = [
-    ['cut part-way', [at(4096, 1_000_000), cut], null, cutText(350_000, 1_000_000), 5000],
-    ['cut part-way, in the device\'s words', [at(4096, 1_000_000), ended(350_000, 1_000_000, 'enlace caído')], null, 'enlace caído', 5000],
-    ['run to its end', [at(4096, 8192), ended(8192, 8192)], null, 'ok', 5000],
-    ['cut before the first poll', [cut], ended(0, 0), cutText(350_000, 1_000_000), 5000],
-    ['done before the first poll', [ended(8192, 8192)], null, 'ok', 5000],
-    ['counts of an earlier download say nothing', [cut], cut, TIMEOUT_TEXT, 60],
-    ['server unreachable after a cut', [ended(0, 0, unreachable)], cut, unreachable, 5000],
-    ['server unreachable, nothing read before', [ended(0, 0, unreachable)], null, unreachable, 5000],
-    ['counts cleared after a cut, no words', [ended(0, 0)], cut, NOT_STARTED_TEXT, 5000],
-    ['counts cleared after a cut, blank words', [ended(0, 0, ' \t')], cut, NOT_STARTED_TEXT, 5000],
-    ['the same failure as before says nothing', [ended(0, 0, unreachable)], ended(0, 0, unreachable), TIMEOUT_TEXT, 60],
-    ['blank words are no change', [ended(0, 0, '  ')], ended(0, 0), TIMEOUT_TEXT, 60],
+    // Before the start.
+    ['active: started, then followed to its end', ended(0, 0, unreachable), [at(4096, 300_000), ended(300_000, 300_000, unreachable)], 'ok'],
+    ['a new failure in the device\'s words', ended(0, 0), [ended(0, 0, unreachable)], unreachable, ['0%', '', '']],
+    ['another text counts as new', ended(0, 0, 'DNS caído'), [ended(0, 0, unreachable)], unreachable],
+    ['new counts cut short', ended(0, 0), [ended(350_000, 1_000_000)], cutText(350_000, 1_000_000), ['35%', '35%', '342 KB de 977 KB']],
+    ['new counts, whole: it ran between two polls', oldDownload, [ended(300_000, 300_000)], 'ok'],
+    ['the error cleared', ended(0, 0, unreachable), [ended(0, 0)], WAITS],
+    ['the error emptied', ended(0, 0, unreachable), [ended(0, 0, '')], WAITS],
+    ['an error of Unicode blanks', ended(0, 0), [ended(0, 0, '\u00a0\u3000\u200b\ufeff')], WAITS],
+    ['counts reset', oldDownload, [ended(0, 0)], WAITS],
+    ['the size announced before the download is active', ended(0, 0), [ended(0, 300_000)], WAITS],
+    ['the same counts as before', ended(350_000, 1_000_000), [ended(350_000, 1_000_000)], WAITS],
+    ['the same failure as before', ended(0, 0, unreachable), [ended(0, 0, unreachable)], WAITS],
+    // No baseline: only the device's words or an active reading end the wait.
+    ['no baseline: whole counts are no success', null, [ended(300_000, 300_000)], WAITS],
+    ['no baseline: counts cut short say nothing', null, [ended(100_000, 300_000)], WAITS],
+    ['no baseline: the device\'s words', null, [ended(0, 0, unreachable)], unreachable],
+    ['no baseline: a download seen active', null, [at(0, 300_000), ended(300_000, 300_000)], 'ok'],
+    // After the start.
+    ['whole, but the device names a failure', ended(0, 0), [at(4096, 300_000), ended(300_000, 300_000, 'Firma de imagen inválida')],
+      'Firma de imagen inválida', ['100%', '100%', '293 KB de 293 KB']],
+    ['the baseline\'s failure again, whole', ended(0, 0, unreachable), [at(4096, 300_000), ended(300_000, 300_000, unreachable)], 'ok'],
+    ['the baseline\'s failure again, nothing arrived', ended(0, 0, unreachable), [at(0, 0), ended(0, 0, unreachable)], NOT_STARTED_TEXT],
+    ['cut short', oldDownload, [at(4096, 300_000), ended(100_000, 300_000)], cutText(100_000, 300_000)],
+    ['cut short in the device\'s words', oldDownload, [at(4096, 300_000), ended(100_000, 300_000, 'enlace caído')], 'enlace caído'],
+    ['no size was ever known', ended(0, 0), [at(0, 0), ended(0, 0)], NOT_STARTED_TEXT, ['0%', '', '']],
+    ['counts cleared after part of it', ended(0, 0), [at(2048, 4096), ended(0, 0)], cutText(2048, 4096), ['50%', '50%', '2 KB de 4 KB']],
+    ['counts cleared after all of it', ended(0, 0), [at(4096, 4096), ended(0, 0)], 'ok'],
   ];
-  for (const [name, replies, baseline, expected, limit] of cases) {
-    const { v, w } = watch(replies, { limit, baseline });
+  for (const [name, baseline, replies, expected, view] of cases) {
+    const { v, w } = watch(replies, { limit: expected === WAITS ? 60 : 5000, baseline });
     assert.equal(await outcome(w.promise), expected, name);
-    const failed = expected !== 'ok' && expected !== TIMEOUT_TEXT;
-    if (failed) assert.deepEqual(shown(v), replies.at(-1).total ? ['35%', '35%', '342 KB de 977 KB'] : ['0%', '', ''], name);
+    if (view) assert.deepEqual(shown(v), view, name);
   }
   assert.equal(cutText(350_000, 1_000_000), 'La descarga se interrumpió: el dispositivo recibió 350000 de 1000000 bytes.');
 });
