@@ -602,6 +602,14 @@ describe("refusing what would misbehave and nothing sound", () => {
         ["a local array of no elements, then its uses in and after its function",
             "function f(int i) {\n  int v[0];\n  v[i] = 1;\n  return v[0]; }\nv[0] = 1;",
             [["El tamaño del array debe ser mayor a 0", 2], ["Variable 'v' no declarada", 5]]],
+        ["an initialised array of no elements, then its uses",
+            "int i;\nint v[0] = {1, 2};\nalias t as v;\nv[1] = 2;\ni = v[i] + t;\nv[0]++;\nw = 1;",
+            [["Tamaño del array no coincide con los valores de inicialización", 2], ["Variable 'w' no declarada", 7]]],
+        ["an initialised local array of no elements, then its uses",
+            "function f(int i) {\n  int v[0] = {1};\n  v[i] = 1;\n  return v[0]; }",
+            [["Tamaño del array no coincide con los valores de inicialización", 2]]],
+        ["an initialised array of one, then its uses", "int a[1] = {5};\na[0] = 1;",
+            [["El tamaño del array debe ser mayor a 1", 1]]],
         ["an array of one element", "int i; int v[1]; i = v[i];", "80 00 00 00 00 01 39 90 01 00 A0 00 00 51"],
 
         // Bit reads are checked as bit writes are.
