@@ -101,7 +101,7 @@ export function mount(container) {
   async function quietCompile(source) {
     if (isBlank(source)) return;
     const result = await compileScript(source);
-    if (!mounted || !result.success) return;
+    if (!mounted || !result?.success || editor.text() !== source) return;
     drawBars(result);
     takeRows(result);
     drawCodeBar(source);

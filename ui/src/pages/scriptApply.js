@@ -22,6 +22,13 @@ export function applyFlows(page) {
     }
     status('Compilando…', 'loading');
     const result = await compileScript(source);
+    // A newer compile took over and shows its own result.
+    if (result === null) return null;
+    // The text changed meanwhile: the result would be drawn on a text it is not about.
+    if (editor.text() !== source) {
+      status('');
+      return null;
+    }
     editor.showCompileDiagnostics(result);
     const shown = compileStatus(result);
     status(shown.text, shown.kind, result.success);
