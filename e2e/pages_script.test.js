@@ -332,3 +332,24 @@ test('"Compilar" while an older compile runs ends it: only the newest text\'s re
   assert.deepEqual((await app.execute('return window.shownNotices;')).filter((text) => text !== ''), [expected]);
   assert.equal(await app.execute("return document.querySelectorAll('.cm-error-gutter-line').length;"), 0);
 });
+
+test('"Compilar" on opening the page with a saved draft ends the draft\'s compile', async () => {
+  const lines = decisionTree();
+  const fixed = lines.join('\n');
+  const faulty = lines.map((line, i) => (i === 400 ? `${line} @` : line)).join('\n');
+  await setEditor(faulty);
+  await app.click('#nav [data-page="dashboard"]');
+  // Notes each text sent to a compile worker.
+  await app.execute(`window.sentToWorker = [];
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function (data) {
+      window.sentToWorker.push(String(data?.source ?? data));
+      return post.call(this, data);
+    };`);
+  await app.click('#nav [data-page="script"]');
+  await app.waitFor(`return window.sentToWorker.includes(${JSON.stringify(faulty)});`);
+  await setEditor(fixed);
+  await press('sc-compile');
+  // Bounds a runaway only: alone, the fixed text compiles in well under a second.
+  await waitNotice(compileStatus(compile(fixed)).text, 10_000);
+});

@@ -3,6 +3,7 @@
 // a long script compiles. The newest request wins: a compile cannot be
 // interrupted, so a request made while an older one runs ends the older
 // one's worker and starts a fresh one; the older request then gives null.
+// A request for the text being compiled shares its result.
 // Where there are no workers (node) or the worker cannot start, the compiler
 // runs on this thread.
 const compileHere = async (source) => (await import('./compiler.js')).compile(source);
@@ -42,10 +43,14 @@ export function newestCompile(start = startWorker) {
   }
 
   return function compile(source) {
+    if (running?.source === source) return running.result;
     abandon();
     if (worker === undefined) worker = start();
     if (!worker) return compileHere(source);
-    return new Promise((resolve, reject) => send({ source, resolve, reject }));
+    const request = { source };
+    request.result = new Promise((resolve, reject) => Object.assign(request, { resolve, reject }));
+    send(request);
+    return request.result;
   };
 }
 

@@ -36,6 +36,17 @@ test('a request made while an older one runs ends the older worker; the older gi
   assert.deepEqual(await newer, { of: 'b' });
 });
 
+test('a request for the text being compiled shares its result', async () => {
+  const { started, start } = workers();
+  const compileNewest = newestCompile(start);
+  const asked = compileNewest('a');
+  const again = compileNewest('a');
+  assert.equal(started.length, 1);
+  assert.deepEqual(started[0].sent, ['a']);
+  started[0].answer({ of: 'a' });
+  assert.deepEqual(await Promise.all([asked, again]), [{ of: 'a' }, { of: 'a' }]);
+});
+
 test('an idle worker serves the next request', async () => {
   const { started, start } = workers();
   const compileNewest = newestCompile(start);

@@ -48,7 +48,10 @@ export function mount(container) {
     n.stop.hidden = script.running !== true;
     n.resume.hidden = script.running !== false;
   }
+  // Counts the statuses shown, so that a flow can tell whether another showed one since its own.
+  let statusesShown = 0;
   function status(text, kind = '', flash = false) {
+    statusesShown++;
     clearTimeout(flashTimer);
     if (kind === 'loading') {
       n.run.textContent = text;
@@ -117,7 +120,7 @@ export function mount(container) {
 
   const page = {
     editor, n, offline, live, viewer, status, fail, busy, drawBars, drawCodeBar, refreshSlaves, takeRows, quietCompile, putSource,
-    drawRun,
+    drawRun, statusCount: () => statusesShown,
   };
   const { runCompile, apply } = applyFlows(page);
   const { retrieve, reconcile, onCrc } = retrieveFlows(page);
