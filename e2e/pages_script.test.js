@@ -305,13 +305,12 @@ function decisionTree() {
   let n = 0;
   const tree = (depth, pad) => (depth === 0 ? [`${pad}y = ${n++};`]
     : [`${pad}if (x > ${n})`, ...tree(depth - 1, `${pad}  `), `${pad}else`, ...tree(depth - 1, `${pad}  `)]);
-  return ['int x;', 'int y;', 'task {', ...tree(8, '  '), '}'];
+  const lines = ['int x;', 'int y;', 'task {', ...tree(8, '  '), '}'];
+  return { fixed: lines.join('\n'), faulty: lines.map((line, i) => (i === 400 ? `${line} @` : line)).join('\n') };
 }
 
 test('"Compilar" while an older compile runs ends it: only the newest text\'s result shows', async () => {
-  const lines = decisionTree();
-  const fixed = lines.join('\n');
-  const faulty = lines.map((line, i) => (i === 400 ? `${line} @` : line)).join('\n');
+  const { fixed, faulty } = decisionTree();
   await setEditor(faulty);
   await app.execute(`window.shownNotices = [];
     const n = document.getElementById('sc-notice');
@@ -334,9 +333,7 @@ test('"Compilar" while an older compile runs ends it: only the newest text\'s re
 });
 
 test('"Compilar" on opening the page with a saved draft ends the draft\'s compile', async () => {
-  const lines = decisionTree();
-  const fixed = lines.join('\n');
-  const faulty = lines.map((line, i) => (i === 400 ? `${line} @` : line)).join('\n');
+  const { fixed, faulty } = decisionTree();
   await setEditor(faulty);
   await app.click('#nav [data-page="dashboard"]');
   // Notes each text sent to a compile worker.

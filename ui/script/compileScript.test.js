@@ -3,8 +3,9 @@ import { test } from 'node:test';
 import { newestCompile } from './compileScript.js';
 import { compile } from './compiler.js';
 
-// Workers the test answers by hand: each keeps what it was sent and whether it was ended.
-function workers() {
+// A compile on workers the test answers by hand: each keeps what it was
+// sent and whether it was ended.
+function onWorkers() {
   const started = [];
   const start = () => {
     const worker = {
@@ -18,12 +19,11 @@ function workers() {
     started.push(worker);
     return worker;
   };
-  return { started, start };
+  return { started, compileNewest: newestCompile(start) };
 }
 
 test('a request made while an older one runs ends the older worker; the older gives null', async () => {
-  const { started, start } = workers();
-  const compileNewest = newestCompile(start);
+  const { started, compileNewest } = onWorkers();
   const older = compileNewest('a');
   const newer = compileNewest('b');
   assert.equal(started.length, 2);
@@ -37,8 +37,7 @@ test('a request made while an older one runs ends the older worker; the older gi
 });
 
 test('a request for the text being compiled shares its result', async () => {
-  const { started, start } = workers();
-  const compileNewest = newestCompile(start);
+  const { started, compileNewest } = onWorkers();
   const asked = compileNewest('a');
   const again = compileNewest('a');
   assert.equal(started.length, 1);
@@ -48,8 +47,7 @@ test('a request for the text being compiled shares its result', async () => {
 });
 
 test('an idle worker serves the next request', async () => {
-  const { started, start } = workers();
-  const compileNewest = newestCompile(start);
+  const { started, compileNewest } = onWorkers();
   const first = compileNewest('a');
   started[0].answer({ of: 'a' });
   assert.deepEqual(await first, { of: 'a' });
@@ -63,8 +61,7 @@ test('an idle worker serves the next request', async () => {
 
 test('a worker that fails, or none at all, leaves the compile to this thread', async () => {
   const source = 'int x;\ntask {\n  x = 1;\n}';
-  const { started, start } = workers();
-  const failing = newestCompile(start);
+  const { started, compileNewest: failing } = onWorkers();
   const pending = failing(source);
   started[0].fail();
   assert.equal(started[0].ended, true);
