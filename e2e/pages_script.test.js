@@ -291,6 +291,62 @@ test('a long compile leaves the page answering: "Compilando…" shows and typing
       done([shown, document.getElementById('sc-notice').hidden]);
     }, 0);`);
   assert.deepEqual(during, ['Compilando…', true]);
-  await waitNotice('✗ 1 error');
+  // The result is of the text before the typing: it is not shown on the new text.
+  await waitText(app, 'sc-run', 'Desconocido');
+  assert.equal(await notice(), '');
+  assert.equal(await app.execute("return document.querySelectorAll('.cm-error-gutter-line').length;"), 0);
   assert.match(await editorText(), /^\/\/ typed while compiling\nint other;/);
+});
+
+// A decision tree of if/else without braces, 8 deep, 770 lines: with a
+// stray character its compile is still running when the fixed text is asked
+// for (the test checks that it is).
+function decisionTree() {
+  let n = 0;
+  const tree = (depth, pad) => (depth === 0 ? [`${pad}y = ${n++};`]
+    : [`${pad}if (x > ${n})`, ...tree(depth - 1, `${pad}  `), `${pad}else`, ...tree(depth - 1, `${pad}  `)]);
+  const lines = ['int x;', 'int y;', 'task {', ...tree(8, '  '), '}'];
+  return { fixed: lines.join('\n'), faulty: lines.map((line, i) => (i === 400 ? `${line} @` : line)).join('\n') };
+}
+
+test('"Compilar" while an older compile runs ends it: only the newest text\'s result shows', async () => {
+  const { fixed, faulty } = decisionTree();
+  await setEditor(faulty);
+  await app.execute(`window.shownNotices = [];
+    const n = document.getElementById('sc-notice');
+    new MutationObserver(() => window.shownNotices.push(n.hidden ? '' : n.textContent))
+      .observe(n, { attributes: true, childList: true, characterData: true, subtree: true });`);
+  const stillCompiling = await app.executeAsync(`const done = arguments[arguments.length - 1];
+    const view = ${"document.querySelector('#sc-editor-card .cm-content').cmTile.root.view"};
+    document.getElementById('sc-compile').click();
+    setTimeout(() => {
+      const running = document.getElementById('sc-run').textContent === 'Compilando…';
+      view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: arguments[0] }, userEvent: 'input' });
+      document.getElementById('sc-compile').click();
+      done(running);
+    }, 0);`, fixed);
+  assert.equal(stillCompiling, true);
+  const expected = compileStatus(compile(fixed)).text;
+  await waitNotice(expected, 60_000);
+  assert.deepEqual((await app.execute('return window.shownNotices;')).filter((text) => text !== ''), [expected]);
+  assert.equal(await app.execute("return document.querySelectorAll('.cm-error-gutter-line').length;"), 0);
+});
+
+test('"Compilar" on opening the page with a saved draft ends the draft\'s compile', async () => {
+  const { fixed, faulty } = decisionTree();
+  await setEditor(faulty);
+  await app.click('#nav [data-page="dashboard"]');
+  // Notes each text sent to a compile worker.
+  await app.execute(`window.sentToWorker = [];
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function (data) {
+      window.sentToWorker.push(String(data?.source ?? data));
+      return post.call(this, data);
+    };`);
+  await app.click('#nav [data-page="script"]');
+  await app.waitFor(`return window.sentToWorker.includes(${JSON.stringify(faulty)});`);
+  await setEditor(fixed);
+  await press('sc-compile');
+  // Bounds a runaway only: alone, the fixed text compiles in well under a second.
+  await waitNotice(compileStatus(compile(fixed)).text, 10_000);
 });

@@ -1,4 +1,4 @@
-// Compiles scripts off the page's thread: {id, source} in, {id, result} out.
+// Compiles scripts off the page's thread: a source in, its result out.
 import { compile } from './compiler.js';
 
-self.onmessage = ({ data }) => self.postMessage({ id: data.id, result: compile(data.source) });
+self.onmessage = ({ data }) => self.postMessage(compile(data));

@@ -375,8 +375,9 @@ describe("limits", () => {
 });
 
 // A function that returns a value must not reach its end, where its caller
-// would take a value never pushed; a condition made of numbers and constants
-// is always or never taken, and code after an endless loop is never reached.
+// would take a value never pushed; a condition of integers and constants that
+// every reading of the device agrees on is always or never taken, and code
+// after an endless loop is never reached.
 // [name, body of f(int a) beside a global g, bytes, or null for "compiles",
 // or the refusal's line].
 describe("function bodies whose end can or cannot be reached", () => {
@@ -389,10 +390,10 @@ describe("function bodies whose end can or cannot be reached", () => {
         ["a hexadecimal condition", `while (0x1) ${stepUntilFour}`, null],
         ["a condition in two parentheses", `while ((1)) ${stepUntilFour}`, null],
         ["a negated condition", `while (-1) ${stepUntilFour}`, null],
-        ["a float condition", `while (1.5) ${stepUntilFour}`, null],
         ["not zero", `while (!0) ${stepUntilFour}`, null],
         ["a comparison of numbers", `while (1 == 1) ${stepUntilFour}`, null],
-        ["arithmetic and logic over numbers", `while ((3 - 2) * 4 > 2 && !(7 % 2 == 0)) ${stepUntilFour}`, null],
+        ["arithmetic and logic over numbers",
+            `while ((3 - 2) * 4 > 2 && !(8 % 4 != 0) && 6 / 3 == 2 && -2147483647 - 1 != 0) ${stepUntilFour}`, null],
         ["a built-in constant", `while (LED_ON) ${stepUntilFour}`, null],
         ["a for loop without an end", "for (a = 0; 1; a++) { if (a > 3) return 1; }", null],
         ["a loop that only returns", "while (1) return a;",
@@ -409,9 +410,20 @@ describe("function bodies whose end can or cannot be reached", () => {
         ["a loop on zero as a sum", `while (1 - 1) ${stepUntilFour}`, 3],
         ["a loop on a variable", `while (g) ${stepUntilFour}`, 3],
         ["a loop on a call", `while (abs(1)) ${stepUntilFour}`, 3],
-        // Signed or unsigned, float or integer: the device's reading is not sure.
+        // Signed or unsigned, float or integer, wrapped or not, rounded which
+        // way: the device's reading is not sure.
         ["a comparison with a negative number", `while (-1 > 0) ${stepUntilFour}`, 3],
+        ["a float condition", `while (0.5) ${stepUntilFour}`, 3],
         ["a float under arithmetic", `while (0.5 + 0.5) ${stepUntilFour}`, 3],
+        ["a float under logic", `while (1 || 0.5) ${stepUntilFour}`, 3],
+        ["a float negated", `while (!0.0) ${stepUntilFour}`, 3],
+        ["a sum past the signed range", `while (2147483647 + 1) ${stepUntilFour}`, 3],
+        ["a product past the signed range", `while (65536 * 32768) ${stepUntilFour}`, 3],
+        ["a negation past the signed range", `while (-(-2147483647 - 1)) ${stepUntilFour}`, 3],
+        ["a number past the signed range", `while (0x80000000) ${stepUntilFour}`, 3],
+        ["a number past 32 bits", `while (4294967297) ${stepUntilFour}`, 3],
+        ["a division that is not exact", `while (3 / 2) ${stepUntilFour}`, 3],
+        ["a remainder of a division that is not exact", `while (7 % 2) ${stepUntilFour}`, 3],
         ["a division by zero", `while (1 / 0) ${stepUntilFour}`, 3],
     ];
     for (const [name, body, expected] of cases) {
@@ -425,6 +437,12 @@ describe("function bodies whose end can or cannot be reached", () => {
     it("takes a constant the program declares", () => {
         compiled(`const UNO = 1;\n${source(`while (UNO) ${stepUntilFour}`)}`);
         assert.deepEqual(errorsOf(`const CERO = 0;\n${source(`while (CERO) ${stepUntilFour}`)}`),
+            [{ message: fallsThrough, line: 4 }]);
+    });
+
+    it("does not take a float constant, which the device may read as true or false", () => {
+        assert.deepEqual(errorsOf("const Z = -0.0; function f(int a) { if (Z) return 1; }"), [{ message: fallsThrough, line: 1 }]);
+        assert.deepEqual(errorsOf(`const H = 0.5;\n${source(`while (H) ${stepUntilFour}`)}`),
             [{ message: fallsThrough, line: 4 }]);
     });
 
@@ -602,6 +620,14 @@ describe("refusing what would misbehave and nothing sound", () => {
         ["a local array of no elements, then its uses in and after its function",
             "function f(int i) {\n  int v[0];\n  v[i] = 1;\n  return v[0]; }\nv[0] = 1;",
             [["El tamaño del array debe ser mayor a 0", 2], ["Variable 'v' no declarada", 5]]],
+        ["an initialised array of no elements, then its uses",
+            "int i;\nint v[0] = {1, 2};\nalias t as v;\nv[1] = 2;\ni = v[i] + t;\nv[0]++;\nw = 1;",
+            [["Tamaño del array no coincide con los valores de inicialización", 2], ["Variable 'w' no declarada", 7]]],
+        ["an initialised local array of no elements, then its uses",
+            "function f(int i) {\n  int v[0] = {1};\n  v[i] = 1;\n  return v[0]; }",
+            [["Tamaño del array no coincide con los valores de inicialización", 2]]],
+        ["an initialised array of one, then its uses", "int a[1] = {5};\na[0] = 1;",
+            [["El tamaño del array debe ser mayor a 1", 1]]],
         ["an array of one element", "int i; int v[1]; i = v[i];", "80 00 00 00 00 01 39 90 01 00 A0 00 00 51"],
 
         // Bit reads are checked as bit writes are.

@@ -1,53 +1,61 @@
 // Whether a condition is decided before the program runs: an expression of
-// numbers and constants only, evaluated as the device would. Where the
-// device's reading is not certain (a float under an arithmetic or comparing
-// operator, a comparison or division of values that may be negative, a
-// division by zero) the answer is "not known", as it is for anything that
-// names a variable or calls a function.
+// integers and constants only, decided where every reading the device may
+// make agrees. Where one is not certain (any float, a value past the signed
+// 32-bit range, a comparison or division of values that may be negative, a
+// division that is not exact) the answer is "not known", as it is for
+// anything that names a variable or calls a function.
 import { tamvikCParser as P } from "./syntax.js";
 import { LiteralType, classifyLiteral } from "./vocabulary.js";
 
-// A value is its 32-bit pattern and whether it is a float.
-const int = (bits) => ({ bits: bits >>> 0, float: false });
-const isTrue = (value) => value.bits !== 0;
-const truth = (yes) => int(yes ? 1 : 0);
-const nonNegative = (value) => (value.bits | 0) >= 0;
+// A value is a whole number the device holds exactly; null is "not known".
+// A float is never known (the device's float readings are uncertain), nor
+// is a value past the signed 32-bit range (wrapping is not certain either).
+const MIN = -(2 ** 31);
+const MAX = 2 ** 31 - 1;
+const inRange = (n) => (n >= MIN && n <= MAX ? n : null);
+const truth = (yes) => (yes ? 1 : 0);
 
-// Operators that read integers only; those that may meet a sign also need
-// both operands at or above zero, where signed and unsigned agree.
-const integers = (apply) => (...values) => (values.some((v) => v.float) ? null : apply(...values.map((v) => v.bits)));
-const unsignedOnly = (apply) => integers((...bits) => (bits.every((b) => nonNegative(int(b))) ? apply(...bits) : null));
+// Operators that may meet a sign need both operands at or above zero, where
+// signed and unsigned agree; a division also needs an exact quotient, where
+// every rounding agrees.
+const nonNegative = (apply) => (a, b) => (a >= 0 && b >= 0 ? apply(a, b) : null);
+const exact = (apply) => nonNegative((a, b) => (b !== 0 && a % b === 0 ? apply(a, b) : null));
 
 const UNARY = {
-    "!": (v) => truth(!isTrue(v)),
-    "~": integers((a) => int(~a)),
-    "-": integers((a) => int(-a)),
+    "!": (a) => truth(a === 0),
+    "~": (a) => ~a,
+    "-": (a) => inRange(-a),
 };
 
 const BINARY = {
-    "||": (a, b) => truth(isTrue(a) || isTrue(b)),
-    "&&": (a, b) => truth(isTrue(a) && isTrue(b)),
-    "|": integers((a, b) => int(a | b)),
-    "^": integers((a, b) => int(a ^ b)),
-    "&": integers((a, b) => int(a & b)),
-    "==": integers((a, b) => truth(a === b)),
-    "!=": integers((a, b) => truth(a !== b)),
-    "<": unsignedOnly((a, b) => truth(a < b)),
-    ">": unsignedOnly((a, b) => truth(a > b)),
-    "<=": unsignedOnly((a, b) => truth(a <= b)),
-    ">=": unsignedOnly((a, b) => truth(a >= b)),
-    "+": integers((a, b) => int(a + b)),
-    "-": integers((a, b) => int(a - b)),
-    "*": integers((a, b) => int(Math.imul(a, b))),
-    "/": unsignedOnly((a, b) => (b === 0 ? null : int(Math.floor(a / b)))),
-    "%": unsignedOnly((a, b) => (b === 0 ? null : int(a % b))),
+    "||": (a, b) => truth(a !== 0 || b !== 0),
+    "&&": (a, b) => truth(a !== 0 && b !== 0),
+    "|": (a, b) => a | b,
+    "^": (a, b) => a ^ b,
+    "&": (a, b) => a & b,
+    "==": (a, b) => truth(a === b),
+    "!=": (a, b) => truth(a !== b),
+    "<": nonNegative((a, b) => truth(a < b)),
+    ">": nonNegative((a, b) => truth(a > b)),
+    "<=": nonNegative((a, b) => truth(a <= b)),
+    ">=": nonNegative((a, b) => truth(a >= b)),
+    "+": (a, b) => inRange(a + b),
+    "-": (a, b) => inRange(a - b),
+    "*": (a, b) => inRange(a * b),
+    "/": exact((a, b) => a / b),
+    "%": exact((a, b) => a % b),
 };
 
-// A number, or a name that constantNamed(name) finds as a constant.
+const INTEGERS = new Set([P.DECLITERAL, P.HEXLITERAL]);
+
+// An integer literal, or a name that constantNamed(name) finds as a constant.
 function tokenValue(token, constantNamed) {
-    const text = token.getText();
-    const found = token.symbol.type === P.VARID ? constantNamed(text) : classifyLiteral(text);
-    return found && found.type !== LiteralType.invalid ? { bits: found.value, float: found.type === LiteralType.float } : null;
+    const { type } = token.symbol;
+    const text = type === P.VARID ? constantNamed(token.getText())?.text : INTEGERS.has(type) && token.getText();
+    if (!text || classifyLiteral(text).type === LiteralType.float) return null;
+    const negative = text.startsWith("-");
+    const magnitude = Number(BigInt(negative ? text.slice(1) : text));
+    return inRange(negative ? -magnitude : magnitude);
 }
 
 function valueOf(node, constantNamed) {
@@ -58,12 +66,12 @@ function valueOf(node, constantNamed) {
     const operator = children[children.length === 2 ? 0 : 1].getText();
     if (children.length === 2 && children[0].symbol && UNARY[operator]) {
         const value = operand(1);
-        return value && UNARY[operator](value);
+        return value === null ? null : UNARY[operator](value);
     }
     if (children.length === 3 && children[0].getText() === "(") return operand(1);
     if (children.length === 3 && children[1].symbol && BINARY[operator]) {
         const [left, right] = [operand(0), operand(2)];
-        return left && right && BINARY[operator](left, right);
+        return left === null || right === null ? null : BINARY[operator](left, right);
     }
     return null;
 }
@@ -71,5 +79,5 @@ function valueOf(node, constantNamed) {
 // true or false for a condition decided before the program runs, else null.
 export function knownCondition(ctx, constantNamed) {
     const value = valueOf(ctx, constantNamed);
-    return value ? isTrue(value) : null;
+    return value === null ? null : value !== 0;
 }

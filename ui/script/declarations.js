@@ -227,12 +227,14 @@ export class DeclarationVisitor extends tamvikCVisitor {
         }
         this.readArray(ctx.array(), line);
         const items = ctx.paramList().getText().split(",");
-        if (this.arrayPosition === 1) {
-            this.addError(M.arraySizeOne(), line);
-            return [];
-        }
-        if (this.arrayPosition !== items.length) {
-            this.addError(M.wrongArraySize(), line);
+        const name = ctx.VARID().getText();
+        let sizeRefused = null;
+        if (this.arrayPosition === 1) sizeRefused = M.arraySizeOne();
+        else if (this.arrayPosition !== items.length) sizeRefused = M.wrongArraySize();
+        if (sizeRefused) {
+            // Its uses were declared as far as the user can tell: one message is enough.
+            this.addError(sizeRefused, line);
+            this.symbols.refuseName(name);
             return [];
         }
         // A name or an address among the values would be read as a wrong number.
@@ -241,7 +243,7 @@ export class DeclarationVisitor extends tamvikCVisitor {
             unreadable.forEach((text) => this.addError(M.invalidNumber({ text }), line));
             return [];
         }
-        const variable = this.declareInitialised(ctx.VARID().getText(), varType, items.length, line);
+        const variable = this.declareInitialised(name, varType, items.length, line);
         if (!variable) return [];
         this.markFlattened(variable);
         items.forEach((item, i) => this.emitAll([

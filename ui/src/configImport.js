@@ -42,15 +42,20 @@ async function deviceVersion() {
   }
 }
 
+// An import compiles in a worker of its own: it neither ends nor waits for
+// a compile of the Script page.
+let importCompile;
+
 // The file's script section with fields built from its source; undefined
 // when the source is blank. The compiler loads only when there is one.
 async function compiledScript(document, prompts) {
   const script = document.script;
   const source = typeof script?._source === 'string' ? script._source : '';
   if (source.trim() === '') return undefined;
-  const [{ compileScript }, { serializeScriptFields }] = await Promise.all([
+  const [{ newestCompile }, { serializeScriptFields }] = await Promise.all([
     import('../script/compileScript.js'), import('../script/fields.js')]);
-  const result = await compileScript(source);
+  importCompile ??= newestCompile();
+  const result = await importCompile(source);
   if (!result.success) throw await refuse(prompts, importTexts.scriptErrors(result.errors));
   if (result.minFirmwareVersion > 0) {
     const version = await deviceVersion();

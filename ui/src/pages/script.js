@@ -48,7 +48,10 @@ export function mount(container) {
     n.stop.hidden = script.running !== true;
     n.resume.hidden = script.running !== false;
   }
+  // Counts the statuses shown, so that a flow can tell whether another showed one since its own.
+  let statusesShown = 0;
   function status(text, kind = '', flash = false) {
+    statusesShown++;
     clearTimeout(flashTimer);
     if (kind === 'loading') {
       n.run.textContent = text;
@@ -101,7 +104,7 @@ export function mount(container) {
   async function quietCompile(source) {
     if (isBlank(source)) return;
     const result = await compileScript(source);
-    if (!mounted || !result.success) return;
+    if (!mounted || !result?.success || editor.text() !== source) return;
     drawBars(result);
     takeRows(result);
     drawCodeBar(source);
@@ -117,7 +120,7 @@ export function mount(container) {
 
   const page = {
     editor, n, offline, live, viewer, status, fail, busy, drawBars, drawCodeBar, refreshSlaves, takeRows, quietCompile, putSource,
-    drawRun,
+    drawRun, statusCount: () => statusesShown,
   };
   const { runCompile, apply } = applyFlows(page);
   const { retrieve, reconcile, onCrc } = retrieveFlows(page);

@@ -12,7 +12,7 @@ import { barView, codePercent, compileStatus, compiledSlaveChips, minFirmwareTex
 
 // `page` holds the mounted page's parts and helpers (see script.js).
 export function applyFlows(page) {
-  const { editor, n, offline, live, viewer, status, fail, busy, drawBars, drawCodeBar, refreshSlaves, takeRows } = page;
+  const { editor, n, offline, live, viewer, status, statusCount, fail, busy, drawBars, drawCodeBar, refreshSlaves, takeRows } = page;
 
   async function runCompile() {
     const source = editor.text();
@@ -21,7 +21,15 @@ export function applyFlows(page) {
       return null;
     }
     status('Compilando…', 'loading');
+    const asked = statusCount();
     const result = await compileScript(source);
+    // A compile of a newer text took over, or the text changed meanwhile: the
+    // result is not about the text shown. "Compilando…" goes unless a newer
+    // status replaced it.
+    if (result === null || editor.text() !== source) {
+      if (statusCount() === asked) status('');
+      return null;
+    }
     editor.showCompileDiagnostics(result);
     const shown = compileStatus(result);
     status(shown.text, shown.kind, result.success);
