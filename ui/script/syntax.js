@@ -32,19 +32,21 @@ class ErrorsLeftOut extends Error {
     }
 }
 
-class SyntaxErrorCollector extends ErrorListener {
+export class SyntaxErrorCollector extends ErrorListener {
     constructor(tokens) {
         super();
         this.tokens = tokens;
         this.errors = [];
     }
 
+    add(message, line) {
+        if (this.errors.length >= MAX_SYNTAX_ERRORS) throw new ErrorsLeftOut(line);
+        this.errors.push({ message, line });
+    }
+
     syntaxError(recognizer, offendingSymbol, line, column, msg, e) {
         const message = msg || "Syntax error";
-        const add = (at) => {
-            if (this.errors.length >= MAX_SYNTAX_ERRORS) throw new ErrorsLeftOut(at);
-            this.errors.push({ message, line: at });
-        };
+        const add = (at) => this.add(message, at);
 
         // A statement missing its ';' at the end of a line is reported on its
         // own line, not on the line of the next token.
@@ -88,18 +90,29 @@ function predictingIn(parser, rule, choose) {
 // Ends a quick parse at its first syntax error: the reporting parser gives
 // the messages.
 class QuickParseFailed extends Error {
-    constructor(program, offending) {
+    constructor(context, offending) {
         super("syntax error");
-        this.program = program;
+        this.context = context;
         this.offending = offending;
+    }
+
+    // The rules still open at the fault, innermost first.
+    * open() {
+        for (let context = this.context; context; context = context.parentCtx) yield context;
+    }
+
+    get program() {
+        return [...this.open()].at(-1);
     }
 }
 
 class StopAtFirstError extends BailErrorStrategy {
+    // Reports nothing: its messages go unused, and one quoting the input
+    // would count as lexing all of it (see reportingUnlexable).
+    reportError() {}
+
     recover(recognizer, e) {
-        let program = recognizer._ctx;
-        while (program?.parentCtx) program = program.parentCtx;
-        throw new QuickParseFailed(program, e.offendingToken ?? recognizer.getCurrentToken());
+        throw new QuickParseFailed(recognizer._ctx, e.offendingToken ?? recognizer.getCurrentToken());
     }
 }
 
@@ -136,11 +149,16 @@ function tailIf(statement) {
 // Where the quick parser reads the if statement without a fault and no
 // else could go to another if, the else it takes or leaves is that choice;
 // otherwise the prediction runs, and its failure is the message.
+// An if still open where the quick parser fails reads up to that fault
+// again when read alone, so it is not read again: each if of a long faulty
+// chain would otherwise read the rest of the chain.
 function predictingCleanIfsQuickly(parser, tokens) {
     const probe = quickParser(tokens);
     const [withoutElse, withElse] = [1, 2];
+    const faulty = new Set();
     return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input) => {
         const at = input.index;
+        if (faulty.has(at)) return null;
         probe.reset();
         input.seek(at);
         try {
@@ -148,8 +166,11 @@ function predictingCleanIfsQuickly(parser, tokens) {
             if (hasDanglingElse(read)) return null;
             return read.ELSESTATEMENT() ? withElse : withoutElse;
         } catch (failure) {
-            if (failure instanceof QuickParseFailed) return null;
-            throw failure;
+            if (!(failure instanceof QuickParseFailed)) throw failure;
+            for (const open of failure.open()) {
+                if (open instanceof tamvikCParser.IfStatementContext) faulty.add(open.start.tokenIndex);
+            }
+            return null;
         } finally {
             input.seek(at);
         }
@@ -192,28 +213,60 @@ function listening(recognizer, collector) {
     return recognizer;
 }
 
-const UNLEXABLE = new Error("unlexable character");
+// Ends lexing: past this many characters no token matches, the parse stops
+// at the collector's bound before it would need the tokens after them.
+class LexingLeftOff extends Error {}
 
-class StopAtUnlexable extends ErrorListener {
-    syntaxError() {
-        throw UNLEXABLE;
+// Records each character no token matches with the index of the token that
+// follows it: a parser lexing on demand gets that message when its look-ahead
+// first reaches that token.
+class UnlexableRecorder extends ErrorListener {
+    constructor(tokens) {
+        super();
+        this.tokens = tokens;
+        this.faults = [];
+    }
+
+    syntaxError(recognizer, offendingSymbol, line, column, msg) {
+        if (this.faults.length > MAX_SYNTAX_ERRORS) throw new LexingLeftOff();
+        this.faults.push({ before: this.tokens.tokens.length, message: msg, line });
     }
 }
 
-// Lexes the whole script; null when a character matches no token, whose
-// message must come when the parser reaches it.
+// Lexes the whole script, recording the characters no token matches.
 function lexed(source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
-    lexer.removeErrorListeners();
-    lexer.addErrorListener(new StopAtUnlexable());
     const tokens = new CommonTokenStream(lexer);
+    const recorder = new UnlexableRecorder(tokens);
+    listening(lexer, recorder);
     try {
         tokens.fill();
-        return tokens;
     } catch (failure) {
-        if (failure === UNLEXABLE) return null;
-        throw failure;
+        if (!(failure instanceof LexingLeftOff)) throw failure;
     }
+    return { tokens, unlexable: recorder.faults };
+}
+
+// Hands the lexer's messages to the collector where a parser lexing on
+// demand would have them among its own: as its look-ahead reaches the token
+// after each, and all of them once a message quotes the input, which lexes
+// the rest of it.
+function reportingUnlexable(tokens, unlexable, collector) {
+    let next = 0;
+    const reach = (at) => {
+        for (; next < unlexable.length && unlexable[next].before <= at; next++) {
+            collector.add(unlexable[next].message, unlexable[next].line);
+        }
+    };
+    const [sync, fill] = [tokens.sync.bind(tokens), tokens.fill.bind(tokens)];
+    tokens.sync = (at) => {
+        reach(at);
+        return sync(at);
+    };
+    tokens.fill = () => {
+        reach(Infinity);
+        return fill();
+    };
 }
 
 // Quick parse from a token where a parser that has read nothing stands as
@@ -260,45 +313,30 @@ function collecting(read, collector) {
 // The quick parser reads the clean stretches, the reporting parser each
 // stretch from the top-level statement holding a fault until it is clean
 // again.
-function parseFaults(tokens, firstFault) {
-    const collector = new SyntaxErrorCollector(tokens);
-    return collecting(() => {
-        for (let quick = firstFault; !quick.tree;) {
-            const resume = reportFrom(tokens, quick, collector);
-            if (resume === null) break;
-            quick = quickFrom(tokens, resume);
-        }
-        return null;
-    }, collector);
-}
-
-function parseWhole(parser, tokens, collector) {
-    return collecting(() => {
-        // Seeking lexes the first token, which may take the lexer past many errors.
-        tokens.seek(0);
-        return parser.program();
-    }, collector);
-}
-
-// A script with a character no token matches is read by the reporting parser
-// alone, so the lexer's messages fall among the parser's where they arise.
-function parseWithLexerErrors(source) {
-    const lexer = new tamvikCLexer(CharStreams.fromString(source));
-    const tokens = new CommonTokenStream(lexer);
-    const collector = new SyntaxErrorCollector(tokens);
-    listening(lexer, collector);
-    return parseWhole(listening(new tamvikCReportingParser(tokens), collector), tokens, collector);
+function readFaults(tokens, firstFault, collector) {
+    for (let quick = firstFault; !quick.tree;) {
+        const resume = reportFrom(tokens, quick, collector);
+        if (resume === null) return;
+        quick = quickFrom(tokens, resume);
+    }
 }
 
 export function parseScript(source) {
-    const tokens = lexed(source);
-    if (tokens === null) return parseWithLexerErrors(source);
-    const quick = quickFrom(tokens, 0);
-    if (quick.tree) return { tree: quick.tree, errors: [] };
-    const reported = parseFaults(tokens, quick);
-    if (reported.errors.length > 0) return reported;
+    const { tokens, unlexable } = lexed(source);
+    const collector = new SyntaxErrorCollector(tokens);
+    reportingUnlexable(tokens, unlexable, collector);
+    const read = collecting(() => {
+        const quick = quickFrom(tokens, 0);
+        if (!quick.tree) readFaults(tokens, quick, collector);
+        return quick.tree ?? null;
+    }, collector);
+    if (read.tree || read.errors.length > 0) return read;
     // Both parsers take the same language, so the reporting one finds errors
     // too; should it not, the script still does not compile.
-    const collector = new SyntaxErrorCollector(tokens);
-    return parseWhole(listening(predictingElseByNextToken(new tamvikCParser(tokens)), collector), tokens, collector);
+    const whole = new SyntaxErrorCollector(tokens);
+    const parser = listening(predictingElseByNextToken(new tamvikCParser(tokens)), whole);
+    return collecting(() => {
+        tokens.seek(0);
+        return parser.program();
+    }, whole);
 }
