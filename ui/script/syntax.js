@@ -75,13 +75,14 @@ function predictingElseByNextToken(parser) {
 }
 
 // Replaces the prediction of the one decision of a rule; `choose` gives the
-// alternative, or null to leave the choice to adaptive prediction.
+// alternative from the input and the rule's context, or null to leave the
+// choice to adaptive prediction.
 function predictingIn(parser, rule, choose) {
     const simulator = parser._interp;
     const decision = simulator.atn.decisionToState.findIndex((state) => state.ruleIndex === rule);
     const predict = simulator.adaptivePredict.bind(simulator);
     simulator.adaptivePredict = (input, at, context) => {
-        const chosen = at === decision ? choose(input) : null;
+        const chosen = at === decision ? choose(input, context) : null;
         return chosen ?? predict(input, at, context);
     };
     return parser;
@@ -144,36 +145,72 @@ function tailIf(statement) {
     return loop ? tailIf(loop.statement()) : statement.ifStatement();
 }
 
+// Where the statement being read ends a then part (through loop bodies and
+// else parts), an 'else' after it may belong to an enclosing if.
+const ENDS_WITH_ITS_PART = [
+    tamvikCReportingParser.StatementContext, tamvikCReportingParser.IfStatementContext,
+    tamvikCReportingParser.ElseStatementContext, tamvikCReportingParser.WhileStatementContext,
+    tamvikCReportingParser.WhileThenStatementContext, tamvikCReportingParser.ForStatementContext,
+    tamvikCReportingParser.ForThenStatementContext,
+];
+const THEN_PARTS = [tamvikCReportingParser.ThenStatementWOEContext, tamvikCReportingParser.ThenStatementWEContext];
+
+function elseMayFollow(context) {
+    for (let outer = context?.parentCtx; outer; outer = outer.parentCtx) {
+        if (THEN_PARTS.some((kind) => outer instanceof kind)) return true;
+        if (!ENDS_WITH_ITS_PART.some((kind) => outer instanceof kind)) return false;
+    }
+    return false;
+}
+
 // The reporting parser's choice between an if with and without else is a
 // full-context prediction over the whole then part, slow wherever ifs nest.
 // Where the quick parser reads the if statement without a fault and no
-// else could go to another if, the else it takes or leaves is that choice;
-// otherwise the prediction runs, and its failure is the message.
-// An if still open where the quick parser fails reads up to that fault
-// again when read alone, so it is not read again: each if of a long faulty
-// chain would otherwise read the rest of the chain.
+// else could go to another if, the else it takes or leaves is that choice.
+// Where it fails past the if's 'else', after a then part that ends in no if,
+// and no enclosing if could take that 'else', the if has one. Otherwise the
+// prediction runs, and its failure is the message. One reading decides the
+// ifs inside it too: each if of a long chain would read the rest again.
 function predictingCleanIfsQuickly(parser, tokens) {
     const probe = quickParser(tokens);
     const [withoutElse, withElse] = [1, 2];
-    const faulty = new Set();
-    return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input) => {
-        const at = input.index;
-        if (faulty.has(at)) return null;
+    const known = new Map();
+    const elseBeforeFault = new Set();
+    const readWhole = (read) => {
+        for (const pending = [read]; pending.length > 0;) {
+            const node = pending.pop();
+            if (node instanceof tamvikCParser.IfStatementContext) {
+                const alternative = node.ELSESTATEMENT() ? withElse : withoutElse;
+                known.set(node.start.tokenIndex, hasDanglingElse(node) ? null : alternative);
+            }
+            for (const child of node.children ?? []) if (child.children) pending.push(child);
+        }
+    };
+    const readToFault = (failure) => {
+        for (const open of failure.open()) {
+            if (!(open instanceof tamvikCParser.IfStatementContext)) continue;
+            const at = open.start.tokenIndex;
+            const clearElse = open.ELSESTATEMENT() && tailIf(open.statement(0)) === null;
+            known.set(at, clearElse ? withElse : null);
+            if (clearElse) elseBeforeFault.add(at);
+        }
+    };
+    const read = (at, input) => {
         probe.reset();
         input.seek(at);
         try {
-            const read = probe.ifStatement();
-            if (hasDanglingElse(read)) return null;
-            return read.ELSESTATEMENT() ? withElse : withoutElse;
+            readWhole(probe.ifStatement());
         } catch (failure) {
             if (!(failure instanceof QuickParseFailed)) throw failure;
-            for (const open of failure.open()) {
-                if (open instanceof tamvikCParser.IfStatementContext) faulty.add(open.start.tokenIndex);
-            }
-            return null;
+            readToFault(failure);
         } finally {
             input.seek(at);
         }
+    };
+    return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input, context) => {
+        const at = input.index;
+        if (!known.has(at)) read(at, input);
+        return elseBeforeFault.has(at) && elseMayFollow(context) ? null : known.get(at);
     });
 }
 
