@@ -9,7 +9,7 @@
 import { loadavg } from 'node:os';
 import { compile } from '../script/compiler.js';
 import { FAULTS, FAULT_PLACES, LEXER_FAULTS, withFault } from '../script/corpus/programs.mjs';
-import { decisionTree, elseIfChain, nestedIfElse } from '../script/corpus/shapes.mjs';
+import { decisionTree, editedLeaf, elseIfChain, nestedIfElse } from '../script/corpus/shapes.mjs';
 import { realisticScript } from './scripts.mjs';
 
 const runs = Number(process.argv[2] ?? 9);
@@ -68,6 +68,8 @@ faultTable([1000, 2000], LEXER_FAULTS);
 const inLast = (count, edit) => ({ branch: (i, text) => (i === count - 1 ? edit(text) : text) });
 const shapes = [
     ["decision tree of braceless if/else, 8 deep, one '@'", decisionTree(8), decisionTree(8, "x = 1 @;")],
+    ["the same tree, ';' missing in a leaf in its middle", decisionTree(8),
+        editedLeaf(decisionTree(8), 0.5, (line) => line.replace(";", ""))],
     ["97 braceless ifs nested, each with an else, plus 'int año;'", nestedIfElse(97), nestedIfElse(97, "int año;")],
     ["300-branch else-if chain, ')' missing in its last branch", elseIfChain(300),
         elseIfChain(300, inLast(300, (text) => text.replace(")", "")))],

@@ -75,17 +75,56 @@ function predictingElseByNextToken(parser) {
 }
 
 // Replaces the prediction of the one decision of a rule; `choose` gives the
-// alternative from the input and the rule's context, or null to leave the
-// choice to adaptive prediction.
+// alternative from the input, the rule's context and the adaptive
+// prediction, which it may call.
 function predictingIn(parser, rule, choose) {
     const simulator = parser._interp;
     const decision = simulator.atn.decisionToState.findIndex((state) => state.ruleIndex === rule);
     const predict = simulator.adaptivePredict.bind(simulator);
     simulator.adaptivePredict = (input, at, context) => {
-        const chosen = at === decision ? choose(input, context) : null;
-        return chosen ?? predict(input, at, context);
+        if (at !== decision) return predict(input, at, context);
+        return choose(input, context, () => predict(input, at, context));
     };
     return parser;
+}
+
+// Lets `reach(at)` see each token index the parsers' look-ahead reaches.
+function watchingReach(tokens, reach) {
+    const sync = tokens.sync.bind(tokens);
+    tokens.sync = (at) => {
+        reach(at);
+        return sync(at);
+    };
+}
+
+class PastBudget extends Error {}
+
+// How far past an if's first token its adaptive prediction may read. A
+// faulty if whose else could go to another if is predicted over everything
+// up to its fault, at a cost that grows steeply with the ifs nested around
+// it; past this many tokens the quick reading's choice stands instead.
+const PREDICTION_BUDGET = 500;
+
+class LookAheadBudget {
+    constructor(tokens) {
+        this.limit = Infinity;
+        watchingReach(tokens, (at) => {
+            if (at > this.limit) throw new PastBudget();
+        });
+    }
+
+    // `predict()` reading from token `at`, or `fallback` past the budget.
+    within(predict, at, fallback) {
+        this.limit = at + PREDICTION_BUDGET;
+        try {
+            return predict();
+        } catch (failure) {
+            if (failure instanceof PastBudget) return fallback;
+            throw failure;
+        } finally {
+            this.limit = Infinity;
+        }
+    }
 }
 
 // Ends a quick parse at its first syntax error: the reporting parser gives
@@ -171,28 +210,31 @@ function elseMayFollow(context) {
 // and no enclosing if could take that 'else', the if has one. Otherwise the
 // prediction runs, and its failure is the message. One reading decides the
 // ifs inside it too: each if of a long chain would read the rest again.
-function predictingCleanIfsQuickly(parser, tokens) {
+function predictingCleanIfsQuickly(parser, tokens, budget) {
     const probe = quickParser(tokens);
     const [withoutElse, withElse] = [1, 2];
     const known = new Map();
+    const quickChoice = new Map();
     const elseBeforeFault = new Set();
+    const readIf = (node, exact) => {
+        const at = node.start.tokenIndex;
+        const alternative = node.ELSESTATEMENT() ? withElse : withoutElse;
+        quickChoice.set(at, alternative);
+        known.set(at, exact ? alternative : null);
+    };
     const readWhole = (read) => {
         for (const pending = [read]; pending.length > 0;) {
             const node = pending.pop();
-            if (node instanceof tamvikCParser.IfStatementContext) {
-                const alternative = node.ELSESTATEMENT() ? withElse : withoutElse;
-                known.set(node.start.tokenIndex, hasDanglingElse(node) ? null : alternative);
-            }
+            if (node instanceof tamvikCParser.IfStatementContext) readIf(node, !hasDanglingElse(node));
             for (const child of node.children ?? []) if (child.children) pending.push(child);
         }
     };
     const readToFault = (failure) => {
         for (const open of failure.open()) {
             if (!(open instanceof tamvikCParser.IfStatementContext)) continue;
-            const at = open.start.tokenIndex;
-            const clearElse = open.ELSESTATEMENT() && tailIf(open.statement(0)) === null;
-            known.set(at, clearElse ? withElse : null);
-            if (clearElse) elseBeforeFault.add(at);
+            const clearElse = open.ELSESTATEMENT() !== null && tailIf(open.statement(0)) === null;
+            readIf(open, clearElse);
+            if (clearElse) elseBeforeFault.add(open.start.tokenIndex);
         }
     };
     const read = (at, input) => {
@@ -207,10 +249,11 @@ function predictingCleanIfsQuickly(parser, tokens) {
             input.seek(at);
         }
     };
-    return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input, context) => {
+    return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input, context, predict) => {
         const at = input.index;
         if (!known.has(at)) read(at, input);
-        return elseBeforeFault.has(at) && elseMayFollow(context) ? null : known.get(at);
+        const chosen = elseBeforeFault.has(at) && elseMayFollow(context) ? null : known.get(at);
+        return chosen ?? budget.within(predict, at, quickChoice.get(at));
     });
 }
 
@@ -295,11 +338,8 @@ function reportingUnlexable(tokens, unlexable, collector) {
             collector.add(unlexable[next].message, unlexable[next].line);
         }
     };
-    const [sync, fill] = [tokens.sync.bind(tokens), tokens.fill.bind(tokens)];
-    tokens.sync = (at) => {
-        reach(at);
-        return sync(at);
-    };
+    watchingReach(tokens, reach);
+    const fill = tokens.fill.bind(tokens);
     tokens.fill = () => {
         reach(Infinity);
         return fill();
@@ -324,8 +364,8 @@ function quickFrom(tokens, at) {
 
 // The reporting parser reads from the statement holding the fault; gives
 // where the quick parser takes over again, or null at the end of input.
-function reportFrom(tokens, { from, fault }, collector) {
-    const parser = predictingCleanIfsQuickly(listening(new tamvikCReportingParser(tokens), collector), tokens);
+function reportFrom(tokens, { from, fault }, collector, budget) {
+    const parser = predictingCleanIfsQuickly(listening(new tamvikCReportingParser(tokens), collector), tokens, budget);
     parser.addParseListener(new HandBackWhenClean(parser, fault));
     tokens.seek(from);
     try {
@@ -351,8 +391,9 @@ function collecting(read, collector) {
 // stretch from the top-level statement holding a fault until it is clean
 // again.
 function readFaults(tokens, firstFault, collector) {
+    const budget = new LookAheadBudget(tokens);
     for (let quick = firstFault; !quick.tree;) {
-        const resume = reportFrom(tokens, quick, collector);
+        const resume = reportFrom(tokens, quick, collector, budget);
         if (resume === null) return;
         quick = quickFrom(tokens, resume);
     }

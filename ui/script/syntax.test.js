@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { CharStreams, CommonTokenStream } from "antlr4";
-import { decisionTree, elseIfChain, nestedIfElse } from "./corpus/shapes.mjs";
+import { decisionTree, editedLeaf, elseIfChain, nestedIfElse } from "./corpus/shapes.mjs";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
 import { parseScript, SyntaxErrorCollector } from "./syntax.js";
@@ -255,6 +255,10 @@ test("faulty nests and chains of ifs are reported within a runaway bound", () =>
         ["decision tree with '@'", decisionTree(8, "x = 1 @;"), [["token recognition error at: '@'", 4]]],
         ["97 nested ifs with 'int año;'", nestedIfElse(97, "int año;"),
             [["token recognition error at: 'ñ'", 3], [noViable("intao"), 3]]],
+        // Past its budget the prediction of the outer ifs gives way to the
+        // quick reading: the message names the fault, not the tree's first if.
+        ["decision tree with ';' missing in a leaf", editedLeaf(decisionTree(8), 0.5, (line) => line.replace(";", "")),
+            [["mismatched input 'else' expecting ';'", 386]]],
         ["chain without ')' in its last branch", elseIfChain(300, { branch: last(300, (t) => t.replace(")", "")) }),
             [[noViable("if(y==299{"), 900]]],
         ["braceless chain without ';' in its last branch",

@@ -17,6 +17,15 @@ export function decisionTree(depth, extra = "") {
     return lines.join("\n");
 }
 
+// The source with `edit` applied to its first line past the given share of
+// its lines that assigns a number.
+export function editedLeaf(source, share, edit) {
+    const lines = source.split("\n");
+    const at = lines.findIndex((line, i) => i >= lines.length * share && /= \d+;$/.test(line));
+    lines[at] = edit(lines[at]);
+    return lines.join("\n");
+}
+
 // `count` braceless ifs, each the then-part of the one before, each with an else.
 export function nestedIfElse(count, extra = "") {
     const lines = ["int x;", "int y;", extra].filter(Boolean);
