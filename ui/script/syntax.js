@@ -88,43 +88,44 @@ function predictingIn(parser, rule, choose) {
     return parser;
 }
 
-// Lets `reach(at)` see each token index the parsers' look-ahead reaches.
-function watchingReach(tokens, reach) {
-    const sync = tokens.sync.bind(tokens);
-    tokens.sync = (at) => {
-        reach(at);
-        return sync(at);
-    };
-}
-
 class PastBudget extends Error {}
 
-// How far past an if's first token its adaptive prediction may read. A
-// faulty if whose else could go to another if is predicted over everything
-// up to its fault, at a cost that grows steeply with the ifs nested around
-// it; past this many tokens the quick reading's choice stands instead.
-const PREDICTION_BUDGET = 500;
+// How much the adaptive predictions of ifs may do, counted in the
+// configurations of their reach sets summed over the tokens read: one
+// prediction, and all of one reporting parser's (in the corpus at most
+// about 8,000 and 15,000). A faulty if whose else could go to another if is
+// predicted over everything up to its fault, at a cost that grows steeply
+// with the ifs nested around it; past a budget the quick reading's choice
+// stands instead.
+const PREDICTION_WORK = 20_000;
+const PREDICTIONS_WORK = 40_000;
 
-class LookAheadBudget {
-    constructor(tokens) {
-        this.limit = Infinity;
-        watchingReach(tokens, (at) => {
-            if (at > this.limit) throw new PastBudget();
-        });
-    }
-
-    // `predict()` reading from token `at`, or `fallback` past the budget.
-    within(predict, at, fallback) {
-        this.limit = at + PREDICTION_BUDGET;
+// Bounds the parser's adaptive predictions: `within(predict, fallback)`
+// gives `predict()`, or `fallback` once the prediction runs past a budget.
+function boundingPredictions(parser) {
+    const simulator = parser._interp;
+    const reach = simulator.computeReachSet.bind(simulator);
+    let [left, leftInAll] = [Infinity, PREDICTIONS_WORK];
+    simulator.computeReachSet = (closure, token, fullContext) => {
+        const reached = reach(closure, token, fullContext);
+        if (left === Infinity) return reached;
+        const work = reached?.items.length ?? 0;
+        left -= work;
+        leftInAll -= work;
+        if (left < 0 || leftInAll < 0) throw new PastBudget();
+        return reached;
+    };
+    return (predict, fallback) => {
+        left = PREDICTION_WORK;
         try {
             return predict();
         } catch (failure) {
             if (failure instanceof PastBudget) return fallback;
             throw failure;
         } finally {
-            this.limit = Infinity;
+            left = Infinity;
         }
-    }
+    };
 }
 
 // Ends a quick parse at its first syntax error: the reporting parser gives
@@ -210,8 +211,9 @@ function elseMayFollow(context) {
 // and no enclosing if could take that 'else', the if has one. Otherwise the
 // prediction runs, and its failure is the message. One reading decides the
 // ifs inside it too: each if of a long chain would read the rest again.
-function predictingCleanIfsQuickly(parser, tokens, budget) {
+function predictingCleanIfsQuickly(parser, tokens) {
     const probe = quickParser(tokens);
+    const within = boundingPredictions(parser);
     const [withoutElse, withElse] = [1, 2];
     const known = new Map();
     const quickChoice = new Map();
@@ -253,7 +255,7 @@ function predictingCleanIfsQuickly(parser, tokens, budget) {
         const at = input.index;
         if (!known.has(at)) read(at, input);
         const chosen = elseBeforeFault.has(at) && elseMayFollow(context) ? null : known.get(at);
-        return chosen ?? budget.within(predict, at, quickChoice.get(at));
+        return chosen ?? within(predict, quickChoice.get(at));
     });
 }
 
@@ -338,8 +340,11 @@ function reportingUnlexable(tokens, unlexable, collector) {
             collector.add(unlexable[next].message, unlexable[next].line);
         }
     };
-    watchingReach(tokens, reach);
-    const fill = tokens.fill.bind(tokens);
+    const [sync, fill] = [tokens.sync.bind(tokens), tokens.fill.bind(tokens)];
+    tokens.sync = (at) => {
+        reach(at);
+        return sync(at);
+    };
     tokens.fill = () => {
         reach(Infinity);
         return fill();
@@ -364,8 +369,8 @@ function quickFrom(tokens, at) {
 
 // The reporting parser reads from the statement holding the fault; gives
 // where the quick parser takes over again, or null at the end of input.
-function reportFrom(tokens, { from, fault }, collector, budget) {
-    const parser = predictingCleanIfsQuickly(listening(new tamvikCReportingParser(tokens), collector), tokens, budget);
+function reportFrom(tokens, { from, fault }, collector) {
+    const parser = predictingCleanIfsQuickly(listening(new tamvikCReportingParser(tokens), collector), tokens);
     parser.addParseListener(new HandBackWhenClean(parser, fault));
     tokens.seek(from);
     try {
@@ -391,9 +396,8 @@ function collecting(read, collector) {
 // stretch from the top-level statement holding a fault until it is clean
 // again.
 function readFaults(tokens, firstFault, collector) {
-    const budget = new LookAheadBudget(tokens);
     for (let quick = firstFault; !quick.tree;) {
-        const resume = reportFrom(tokens, quick, collector, budget);
+        const resume = reportFrom(tokens, quick, collector);
         if (resume === null) return;
         quick = quickFrom(tokens, resume);
     }
