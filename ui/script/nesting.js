@@ -62,11 +62,11 @@ function* tokens(source) {
 // 'for' until its statement ends (the parentheses of its condition and the
 // braces of its body or else-part belong to it); an 'if' followed by 'else'
 // lasts until the else-part ends. A bracket left open where a statement
-// goes is closed there, so a missing ')' is the parser's fault to report. An 'else if'
-// continues the chain of its 'if' at the same level, so a chain of branches
-// is one level, with a bound of its own on its branches; but inside another
-// 'if' each further branch is a level, since the look-ahead over a faulty
-// chain grows steeply with the ifs around it.
+// goes is closed there, so a missing ')' is the parser's fault to report.
+// An 'else if' continues the chain of its 'if' at the same level, so a
+// chain of branches is one level, with a bound of its own on its branches;
+// but inside another 'if' each further branch is a level, since the
+// look-ahead over a faulty chain grows steeply with the ifs around it.
 export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRANCHES } = {}) {
     const open = [];
     let depth = 0;
@@ -124,8 +124,8 @@ export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRAN
                 if (++depth > levels) return tooDeep(line);
             }
         } else if (OPENERS.has(text) || STATEMENT_HEADS.has(text)) {
-            const ownLevel = body || (text === "(" && STATEMENT_HEADS.has(previous));
-            push(STATEMENT_HEADS.get(text) ?? text, ownLevel ? 0 : 1);
+            const statementsLevel = body || (text === "(" && STATEMENT_HEADS.has(previous));
+            push(STATEMENT_HEADS.get(text) ?? text, statementsLevel ? 0 : 1);
             if (depth > levels) return tooDeep(line);
         } else if (text === ")" || text === "]") {
             const closed = closeBracket();
