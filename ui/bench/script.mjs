@@ -2,12 +2,14 @@
 //     node ui/bench/script.mjs [RUNS]
 // Prints one row per case with the median, least and greatest of RUNS runs
 // (9 by default) after three unmeasured ones, then a table of scripts with
-// one typing slip each beside the same scripts without it, and the load
-// average. The editor's figures are measured in the real window by
+// one typing slip each beside the same scripts without it, the same for
+// characters no token matches, a table of faulty shapes of if/else that
+// were slow to report, and the load average. The editor's figures are measured in the real window by
 // e2e/measure-script.js.
 import { loadavg } from 'node:os';
 import { compile } from '../script/compiler.js';
-import { FAULTS, FAULT_PLACES, withFault } from '../script/corpus/programs.mjs';
+import { FAULTS, FAULT_PLACES, LEXER_FAULTS, withFault } from '../script/corpus/programs.mjs';
+import { decisionTree, editedLeaf, elseIfChain, nestedIfElse } from '../script/corpus/shapes.mjs';
 import { realisticScript } from './scripts.mjs';
 
 const runs = Number(process.argv[2] ?? 9);
@@ -43,17 +45,43 @@ for (const [what, source] of cases) {
 }
 
 // A faulty script costs what its clean twin costs, measured in the same run.
-console.log("");
-console.log(`| lines | fault | where | without the fault | with it | ratio |`);
-console.log("|---|---|---|---|---|---|");
-for (const lines of [200, 800, 1000]) {
-    const clean = realisticScript(lines, 0.25);
-    const floor = time(clean).median;
-    for (const [where, share] of Object.entries(FAULT_PLACES)) {
-        for (const fault of Object.keys(FAULTS)) {
-            const { median } = time(withFault(clean, fault, share));
-            console.log(`| ${lines} | ${fault} | ${where} | ${ms(floor)} | ${ms(median)} | ${(median / floor).toFixed(2)} |`);
+function faultTable(sizes, faults) {
+    console.log("");
+    console.log(`| lines | fault | where | without the fault | with it | ratio |`);
+    console.log("|---|---|---|---|---|---|");
+    for (const lines of sizes) {
+        const clean = realisticScript(lines, 0.25);
+        const floor = time(clean).median;
+        for (const [where, share] of Object.entries(FAULT_PLACES)) {
+            for (const fault of Object.keys(faults)) {
+                const { median } = time(withFault(clean, fault, share));
+                console.log(`| ${lines} | ${fault} | ${where} | ${ms(floor)} | ${ms(median)} | ${(median / floor).toFixed(2)} |`);
+            }
         }
     }
+}
+faultTable([200, 800, 1000], FAULTS);
+faultTable([1000, 2000], LEXER_FAULTS);
+
+// Shapes of if/else whose faults were slow to report, beside the same
+// shape without its fault.
+const inLast = (count, edit) => ({ branch: (i, text) => (i === count - 1 ? edit(text) : text) });
+const shapes = [
+    ["decision tree of braceless if/else, 8 deep, one '@'", decisionTree(8), decisionTree(8, "x = 1 @;")],
+    ["the same tree, ';' missing in a leaf in its middle", decisionTree(8),
+        editedLeaf(decisionTree(8), 0.5, (line) => line.replace(";", ""))],
+    ["97 braceless ifs nested, each with an else, plus 'int año;'", nestedIfElse(97), nestedIfElse(97, "int año;")],
+    ["300-branch else-if chain, ')' missing in its last branch", elseIfChain(300),
+        elseIfChain(300, inLast(300, (text) => text.replace(")", "")))],
+    ["300-branch braceless chain, ';' missing in its last branch", elseIfChain(300, { braces: false }),
+        elseIfChain(300, { braces: false, ...inLast(300, (text) => text.replace(";", "")) })],
+];
+console.log("");
+console.log("| shape | lines | without the fault | with it | ratio |");
+console.log("|---|---|---|---|---|");
+for (const [what, clean, faulty] of shapes) {
+    const floor = time(clean).median;
+    const { median } = time(faulty);
+    console.log(`| ${what} | ${faulty.split("\n").length} | ${ms(floor)} | ${ms(median)} | ${(median / floor).toFixed(2)} |`);
 }
 console.log(`\nload average (1, 5, 15 min): ${loadavg().map((l) => l.toFixed(2)).join(", ")}`);

@@ -11,6 +11,8 @@ const MAX_BRANCHES = 300;
 
 const OPENERS = new Set(["(", "[", "{"]);
 const STATEMENT_HEADS = new Map([["if", "if"], ["while", "loop"], ["for", "loop"]]);
+// Tokens that stand only where a statement does, never inside an expression.
+const STATEMENT_LEVEL = new Set(["{", "}", "if", "else", "while", "for"]);
 const PUNCTUATION = new Set(["(", ")", "[", "]", "{", "}", ";"]);
 // Characters of the other tokens; anything else is no token and is skipped.
 const OPERATOR = /[.+*\/%|&^!~<>=,-]/;
@@ -57,12 +59,14 @@ function* tokens(source) {
 
 // The first place a source nests deeper than the limits, as {line, message},
 // or null. Each open bracket is a level, and so is each 'if', 'while' and
-// 'for' until its statement ends (the parentheses of its condition belong to
-// it); an 'if' followed by 'else' lasts until the else-part ends. An 'else if'
-// continues the chain of its 'if' at the same level, so a chain of branches
-// is one level, with a bound of its own on its branches; but inside another
-// 'if' each further branch is a level, since the look-ahead over a faulty
-// chain grows steeply with the ifs around it.
+// 'for' until its statement ends (the parentheses of its condition and the
+// braces of its body or else-part belong to it); an 'if' followed by 'else'
+// lasts until the else-part ends. A bracket left open where a statement
+// goes is closed there, so a missing ')' is the parser's fault to report.
+// An 'else if' continues the chain of its 'if' at the same level, so a
+// chain of branches is one level, with a bound of its own on its branches;
+// but inside another 'if' each further branch is a level, since the
+// look-ahead over a faulty chain grows steeply with the ifs around it.
 export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRANCHES } = {}) {
     const open = [];
     let depth = 0;
@@ -85,17 +89,33 @@ export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRAN
             pop();
         }
     };
+    // Gives the bracket closed.
     const closeBracket = () => {
-        while (open.length > 0 && !isBracket(pop()));
+        while (open.length > 0) {
+            const entry = pop();
+            if (isBracket(entry)) return entry;
+        }
+        return null;
+    };
+    // A bracket still open where a statement goes lacks its closing one: the
+    // parser reports that fault, and what follows nests as written.
+    const closeUnclosed = () => {
+        while (open.at(-1)?.kind === "(" || open.at(-1)?.kind === "[") pop();
     };
     const tooDeep = (line) => ({ line, message: M.nestedTooDeep({ max: levels }) });
     const stream = tokens(source);
     let previous = "";
+    // Whether the previous token closed the condition of an if, while or for.
+    let headClosed = false;
     let token = stream.next().value;
     while (token) {
         const following = stream.next().value;
         const { text, line } = token;
+        if (STATEMENT_LEVEL.has(text)) closeUnclosed();
         const top = open.at(-1);
+        // The braces of a statement's body are the statement's level.
+        const body = text === "{" && (headClosed || previous === "else");
+        headClosed = false;
         if (text === "if" && previous === "else" && top?.kind === "if-else") {
             top.kind = "if";
             if (++top.branches > branches) return { line, message: M.chainTooLong({ max: branches }) };
@@ -104,10 +124,12 @@ export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRAN
                 if (++depth > levels) return tooDeep(line);
             }
         } else if (OPENERS.has(text) || STATEMENT_HEADS.has(text)) {
-            push(STATEMENT_HEADS.get(text) ?? text, text === "(" && STATEMENT_HEADS.has(previous) ? 0 : 1);
+            const statementsLevel = body || (text === "(" && STATEMENT_HEADS.has(previous));
+            push(STATEMENT_HEADS.get(text) ?? text, statementsLevel ? 0 : 1);
             if (depth > levels) return tooDeep(line);
         } else if (text === ")" || text === "]") {
-            closeBracket();
+            const closed = closeBracket();
+            headClosed = closed?.kind === "(" && closed.weight === 0;
         } else if (text === "}") {
             closeBracket();
             endStatement(following?.text);

@@ -32,19 +32,21 @@ class ErrorsLeftOut extends Error {
     }
 }
 
-class SyntaxErrorCollector extends ErrorListener {
+export class SyntaxErrorCollector extends ErrorListener {
     constructor(tokens) {
         super();
         this.tokens = tokens;
         this.errors = [];
     }
 
+    add(message, line) {
+        if (this.errors.length >= MAX_SYNTAX_ERRORS) throw new ErrorsLeftOut(line);
+        this.errors.push({ message, line });
+    }
+
     syntaxError(recognizer, offendingSymbol, line, column, msg, e) {
         const message = msg || "Syntax error";
-        const add = (at) => {
-            if (this.errors.length >= MAX_SYNTAX_ERRORS) throw new ErrorsLeftOut(at);
-            this.errors.push({ message, line: at });
-        };
+        const add = (at) => this.add(message, at);
 
         // A statement missing its ';' at the end of a line is reported on its
         // own line, not on the line of the next token.
@@ -73,33 +75,85 @@ function predictingElseByNextToken(parser) {
 }
 
 // Replaces the prediction of the one decision of a rule; `choose` gives the
-// alternative, or null to leave the choice to adaptive prediction.
+// alternative from the input, the rule's context and the adaptive
+// prediction, which it may call.
 function predictingIn(parser, rule, choose) {
     const simulator = parser._interp;
     const decision = simulator.atn.decisionToState.findIndex((state) => state.ruleIndex === rule);
     const predict = simulator.adaptivePredict.bind(simulator);
     simulator.adaptivePredict = (input, at, context) => {
-        const chosen = at === decision ? choose(input) : null;
-        return chosen ?? predict(input, at, context);
+        if (at !== decision) return predict(input, at, context);
+        return choose(input, context, () => predict(input, at, context));
     };
     return parser;
+}
+
+class PastBudget extends Error {}
+
+// How much the adaptive predictions of ifs may do, counted in the
+// configurations of their reach sets summed over the tokens read: one
+// prediction, and all of one reporting parser's (in the corpus at most
+// about 8,000 and 15,000). A faulty if whose else could go to another if is
+// predicted over everything up to its fault, at a cost that grows steeply
+// with the ifs nested around it; past a budget the quick reading's choice
+// stands instead.
+const PREDICTION_WORK = 20_000;
+const PREDICTIONS_WORK = 40_000;
+
+// Bounds the parser's adaptive predictions: `within(predict, fallback)`
+// gives `predict()`, or `fallback` once the prediction runs past a budget.
+function boundingPredictions(parser) {
+    const simulator = parser._interp;
+    const reach = simulator.computeReachSet.bind(simulator);
+    let [left, leftInAll] = [Infinity, PREDICTIONS_WORK];
+    simulator.computeReachSet = (closure, token, fullContext) => {
+        const reached = reach(closure, token, fullContext);
+        if (left === Infinity) return reached;
+        const work = reached?.items.length ?? 0;
+        left -= work;
+        leftInAll -= work;
+        if (left < 0 || leftInAll < 0) throw new PastBudget();
+        return reached;
+    };
+    return (predict, fallback) => {
+        left = PREDICTION_WORK;
+        try {
+            return predict();
+        } catch (failure) {
+            if (failure instanceof PastBudget) return fallback;
+            throw failure;
+        } finally {
+            left = Infinity;
+        }
+    };
 }
 
 // Ends a quick parse at its first syntax error: the reporting parser gives
 // the messages.
 class QuickParseFailed extends Error {
-    constructor(program, offending) {
+    constructor(context, offending) {
         super("syntax error");
-        this.program = program;
+        this.context = context;
         this.offending = offending;
+    }
+
+    // The rules still open at the fault, innermost first.
+    * open() {
+        for (let context = this.context; context; context = context.parentCtx) yield context;
+    }
+
+    get program() {
+        return [...this.open()].at(-1);
     }
 }
 
 class StopAtFirstError extends BailErrorStrategy {
+    // Reports nothing: its messages go unused, and one quoting the input
+    // would count as lexing all of it (see reportingUnlexable).
+    reportError() {}
+
     recover(recognizer, e) {
-        let program = recognizer._ctx;
-        while (program?.parentCtx) program = program.parentCtx;
-        throw new QuickParseFailed(program, e.offendingToken ?? recognizer.getCurrentToken());
+        throw new QuickParseFailed(recognizer._ctx, e.offendingToken ?? recognizer.getCurrentToken());
     }
 }
 
@@ -131,28 +185,77 @@ function tailIf(statement) {
     return loop ? tailIf(loop.statement()) : statement.ifStatement();
 }
 
+// Where the statement being read ends a then part (through loop bodies and
+// else parts), an 'else' after it may belong to an enclosing if.
+const ENDS_WITH_ITS_PART = [
+    tamvikCReportingParser.StatementContext, tamvikCReportingParser.IfStatementContext,
+    tamvikCReportingParser.ElseStatementContext, tamvikCReportingParser.WhileStatementContext,
+    tamvikCReportingParser.WhileThenStatementContext, tamvikCReportingParser.ForStatementContext,
+    tamvikCReportingParser.ForThenStatementContext,
+];
+const THEN_PARTS = [tamvikCReportingParser.ThenStatementWOEContext, tamvikCReportingParser.ThenStatementWEContext];
+
+function elseMayFollow(context) {
+    for (let outer = context?.parentCtx; outer; outer = outer.parentCtx) {
+        if (THEN_PARTS.some((kind) => outer instanceof kind)) return true;
+        if (!ENDS_WITH_ITS_PART.some((kind) => outer instanceof kind)) return false;
+    }
+    return false;
+}
+
 // The reporting parser's choice between an if with and without else is a
 // full-context prediction over the whole then part, slow wherever ifs nest.
 // Where the quick parser reads the if statement without a fault and no
-// else could go to another if, the else it takes or leaves is that choice;
-// otherwise the prediction runs, and its failure is the message.
+// else could go to another if, the else it takes or leaves is that choice.
+// Where it fails past the if's 'else', after a then part that ends in no if,
+// and no enclosing if could take that 'else', the if has one. Otherwise the
+// prediction runs, and its failure is the message. One reading decides the
+// ifs inside it too: each if of a long chain would read the rest again.
 function predictingCleanIfsQuickly(parser, tokens) {
     const probe = quickParser(tokens);
+    const within = boundingPredictions(parser);
     const [withoutElse, withElse] = [1, 2];
-    return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input) => {
-        const at = input.index;
+    const known = new Map();
+    const quickChoice = new Map();
+    const elseBeforeFault = new Set();
+    const readIf = (node, exact) => {
+        const at = node.start.tokenIndex;
+        const alternative = node.ELSESTATEMENT() ? withElse : withoutElse;
+        quickChoice.set(at, alternative);
+        known.set(at, exact ? alternative : null);
+    };
+    const readWhole = (read) => {
+        for (const pending = [read]; pending.length > 0;) {
+            const node = pending.pop();
+            if (node instanceof tamvikCParser.IfStatementContext) readIf(node, !hasDanglingElse(node));
+            for (const child of node.children ?? []) if (child.children) pending.push(child);
+        }
+    };
+    const readToFault = (failure) => {
+        for (const open of failure.open()) {
+            if (!(open instanceof tamvikCParser.IfStatementContext)) continue;
+            const clearElse = open.ELSESTATEMENT() !== null && tailIf(open.statement(0)) === null;
+            readIf(open, clearElse);
+            if (clearElse) elseBeforeFault.add(open.start.tokenIndex);
+        }
+    };
+    const read = (at, input) => {
         probe.reset();
         input.seek(at);
         try {
-            const read = probe.ifStatement();
-            if (hasDanglingElse(read)) return null;
-            return read.ELSESTATEMENT() ? withElse : withoutElse;
+            readWhole(probe.ifStatement());
         } catch (failure) {
-            if (failure instanceof QuickParseFailed) return null;
-            throw failure;
+            if (!(failure instanceof QuickParseFailed)) throw failure;
+            readToFault(failure);
         } finally {
             input.seek(at);
         }
+    };
+    return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input, context, predict) => {
+        const at = input.index;
+        if (!known.has(at)) read(at, input);
+        const chosen = elseBeforeFault.has(at) && elseMayFollow(context) ? null : known.get(at);
+        return chosen ?? within(predict, quickChoice.get(at));
     });
 }
 
@@ -192,28 +295,60 @@ function listening(recognizer, collector) {
     return recognizer;
 }
 
-const UNLEXABLE = new Error("unlexable character");
+// Ends lexing: past this many characters no token matches, the parse stops
+// at the collector's bound before it would need the tokens after them.
+class LexingLeftOff extends Error {}
 
-class StopAtUnlexable extends ErrorListener {
-    syntaxError() {
-        throw UNLEXABLE;
+// Records each character no token matches with the index of the token that
+// follows it: a parser lexing on demand gets that message when its look-ahead
+// first reaches that token.
+class UnlexableRecorder extends ErrorListener {
+    constructor(tokens) {
+        super();
+        this.tokens = tokens;
+        this.faults = [];
+    }
+
+    syntaxError(recognizer, offendingSymbol, line, column, msg) {
+        if (this.faults.length > MAX_SYNTAX_ERRORS) throw new LexingLeftOff();
+        this.faults.push({ before: this.tokens.tokens.length, message: msg, line });
     }
 }
 
-// Lexes the whole script; null when a character matches no token, whose
-// message must come when the parser reaches it.
+// Lexes the whole script, recording the characters no token matches.
 function lexed(source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
-    lexer.removeErrorListeners();
-    lexer.addErrorListener(new StopAtUnlexable());
     const tokens = new CommonTokenStream(lexer);
+    const recorder = new UnlexableRecorder(tokens);
+    listening(lexer, recorder);
     try {
         tokens.fill();
-        return tokens;
     } catch (failure) {
-        if (failure === UNLEXABLE) return null;
-        throw failure;
+        if (!(failure instanceof LexingLeftOff)) throw failure;
     }
+    return { tokens, unlexable: recorder.faults };
+}
+
+// Hands the lexer's messages to the collector where a parser lexing on
+// demand would have them among its own: as its look-ahead reaches the token
+// after each, and all of them once a message quotes the input, which lexes
+// the rest of it.
+function reportingUnlexable(tokens, unlexable, collector) {
+    let next = 0;
+    const reach = (at) => {
+        for (; next < unlexable.length && unlexable[next].before <= at; next++) {
+            collector.add(unlexable[next].message, unlexable[next].line);
+        }
+    };
+    const [sync, fill] = [tokens.sync.bind(tokens), tokens.fill.bind(tokens)];
+    tokens.sync = (at) => {
+        reach(at);
+        return sync(at);
+    };
+    tokens.fill = () => {
+        reach(Infinity);
+        return fill();
+    };
 }
 
 // Quick parse from a token where a parser that has read nothing stands as
@@ -260,45 +395,30 @@ function collecting(read, collector) {
 // The quick parser reads the clean stretches, the reporting parser each
 // stretch from the top-level statement holding a fault until it is clean
 // again.
-function parseFaults(tokens, firstFault) {
-    const collector = new SyntaxErrorCollector(tokens);
-    return collecting(() => {
-        for (let quick = firstFault; !quick.tree;) {
-            const resume = reportFrom(tokens, quick, collector);
-            if (resume === null) break;
-            quick = quickFrom(tokens, resume);
-        }
-        return null;
-    }, collector);
-}
-
-function parseWhole(parser, tokens, collector) {
-    return collecting(() => {
-        // Seeking lexes the first token, which may take the lexer past many errors.
-        tokens.seek(0);
-        return parser.program();
-    }, collector);
-}
-
-// A script with a character no token matches is read by the reporting parser
-// alone, so the lexer's messages fall among the parser's where they arise.
-function parseWithLexerErrors(source) {
-    const lexer = new tamvikCLexer(CharStreams.fromString(source));
-    const tokens = new CommonTokenStream(lexer);
-    const collector = new SyntaxErrorCollector(tokens);
-    listening(lexer, collector);
-    return parseWhole(listening(new tamvikCReportingParser(tokens), collector), tokens, collector);
+function readFaults(tokens, firstFault, collector) {
+    for (let quick = firstFault; !quick.tree;) {
+        const resume = reportFrom(tokens, quick, collector);
+        if (resume === null) return;
+        quick = quickFrom(tokens, resume);
+    }
 }
 
 export function parseScript(source) {
-    const tokens = lexed(source);
-    if (tokens === null) return parseWithLexerErrors(source);
-    const quick = quickFrom(tokens, 0);
-    if (quick.tree) return { tree: quick.tree, errors: [] };
-    const reported = parseFaults(tokens, quick);
-    if (reported.errors.length > 0) return reported;
+    const { tokens, unlexable } = lexed(source);
+    const collector = new SyntaxErrorCollector(tokens);
+    reportingUnlexable(tokens, unlexable, collector);
+    const read = collecting(() => {
+        const quick = quickFrom(tokens, 0);
+        if (!quick.tree) readFaults(tokens, quick, collector);
+        return quick.tree ?? null;
+    }, collector);
+    if (read.tree || read.errors.length > 0) return read;
     // Both parsers take the same language, so the reporting one finds errors
     // too; should it not, the script still does not compile.
-    const collector = new SyntaxErrorCollector(tokens);
-    return parseWhole(listening(predictingElseByNextToken(new tamvikCParser(tokens)), collector), tokens, collector);
+    const whole = new SyntaxErrorCollector(tokens);
+    const parser = listening(predictingElseByNextToken(new tamvikCParser(tokens)), whole);
+    return collecting(() => {
+        tokens.seek(0);
+        return parser.program();
+    }, whole);
 }

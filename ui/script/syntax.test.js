@@ -5,9 +5,11 @@ import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync,
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { CharStreams } from "antlr4";
+import { CharStreams, CommonTokenStream } from "antlr4";
+import { decisionTree, editedLeaf, elseIfChain, nestedIfElse } from "./corpus/shapes.mjs";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
-import { parseScript } from "./syntax.js";
+import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
+import { parseScript, SyntaxErrorCollector } from "./syntax.js";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -208,6 +210,66 @@ test("syntax errors carry the lines the editor marks", () => {
     for (const [source, expected] of cases) {
         const { errors } = parseScript(source);
         assert.deepEqual(errors.map((e) => [e.message, e.line]), expected, JSON.stringify(source));
+    }
+});
+
+// The messages of the whole script read by the reporting parser, the lexer
+// running on demand: the reading every faster one must match.
+function wholeReading(source) {
+    const lexer = new tamvikCLexer(CharStreams.fromString(source));
+    const tokens = new CommonTokenStream(lexer);
+    const parser = new tamvikCReportingParser(tokens);
+    const collector = new SyntaxErrorCollector(tokens);
+    for (const recognizer of [lexer, parser]) {
+        recognizer.removeErrorListeners();
+        recognizer.addErrorListener(collector);
+    }
+    parser.program();
+    return collector.errors;
+}
+
+test("characters no token matches give the messages of the whole reading, in its order", () => {
+    const cases = [
+        ["accented letter", "int año;\nx = 1;"],
+        ["accented name", "float presión = 1.5;\nif (presión > 2) x = 1\ny = 2;"],
+        ["'@'", "x = 1 @;\ny = 2\nz = 3;"],
+        ["'#define'", "#define N 3\nint v[N];\nx = v[1] +;"],
+        ["'$'", "x = $y;\ntask { y = ; }"],
+        ["'?'", "x = a ? 1 : 2;"],
+        ["unterminated '\"'", "debug(\"hola);\nx = 1;"],
+        // A message quoting the input lexes all of it: every later character comes first.
+        ["after a quoted fault", "if (x) if (y) z = ;\nelse w = 1;\n@\nv = 2 $;"],
+        ["in a clean nest", `${nestedIfElse(5)}\n@`],
+    ];
+    for (const [kind, source] of cases) {
+        const { errors } = parseScript(source);
+        assert.ok(errors.some((e) => e.message.startsWith("token recognition error at: ")), kind);
+        assert.deepEqual(errors, wholeReading(source), kind);
+    }
+});
+
+test("faulty nests and chains of ifs are reported within a runaway bound", () => {
+    const last = (count, edit) => (i, text) => (i === count - 1 ? edit(text) : text);
+    const noViable = (text) => `no viable alternative at input '${text}'`;
+    const cases = [
+        ["decision tree with '@'", decisionTree(8, "x = 1 @;"), [["token recognition error at: '@'", 4]]],
+        ["97 nested ifs with 'int año;'", nestedIfElse(97, "int año;"),
+            [["token recognition error at: 'ñ'", 3], [noViable("intao"), 3]]],
+        // Past its budget the prediction of the outer ifs gives way to the
+        // quick reading: the message names the fault, not the tree's first if.
+        ["decision tree with ';' missing in a leaf", editedLeaf(decisionTree(8), 0.5, (line) => line.replace(";", "")),
+            [["mismatched input 'else' expecting ';'", 386]]],
+        ["chain without ')' in its last branch", elseIfChain(300, { branch: last(300, (t) => t.replace(")", "")) }),
+            [[noViable("if(y==299{"), 900]]],
+        ["braceless chain without ';' in its last branch",
+            elseIfChain(300, { braces: false, branch: last(300, (t) => t.replace(";", "")) }),
+            [[noViable("if(y==299)x=299"), 601], [noViable("if(y==299)x=299"), 602], ["mismatched input '<EOF>' expecting ';'", 602]]],
+    ];
+    for (const [shape, source, expected] of cases) {
+        const start = performance.now();
+        const { errors } = parseScript(source);
+        assert.ok(performance.now() - start < 10_000, `${shape}: runaway`);
+        assert.deepEqual(errors.map((e) => [e.message, e.line]), expected, shape);
     }
 });
 

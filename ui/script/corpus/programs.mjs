@@ -248,6 +248,16 @@ export const FAULTS = {
     "half-typed 'if (x >'": (line) => line.replace(/\r?$/, " if (x >$&"),
 };
 
+// Characters no token matches, as a Spanish-speaking writer types them.
+export const LEXER_FAULTS = {
+    "accented name": (line) => line.replace(/\b([A-Za-z_]\w*)/, "$1ño"),
+    "stray '@'": (line) => line.replace(/;(\r?)$/, " @;$1"),
+    "'#define'": (line) => `#define N 3\n${line}`,
+    "'$'": (line) => line.replace(/\b([A-Za-z_]\w*)/, "$$$1"),
+    "'?'": (line) => line.replace(/;(\r?)$/, " ? 1 : 0;$1"),
+    "unterminated '\"'": (line) => line.replace(/;(\r?)$/, ' "hola;$1'),
+};
+
 // Where in a script a fault goes, as a share of its lines.
 export const FAULT_PLACES = { early: 0.1, middle: 0.5, late: 0.9 };
 
@@ -258,7 +268,7 @@ export function withFault(source, fault, share) {
     const from = Math.floor(lines.length * share);
     const at = lines.findIndex((line, i) => i >= from && /;\r?$/.test(line));
     if (at < 0) throw new Error(`no line ending in ';' after line ${from + 1}`);
-    lines[at] = FAULTS[fault](lines[at]);
+    lines[at] = (FAULTS[fault] ?? LEXER_FAULTS[fault])(lines[at]);
     return lines.join("\n");
 }
 
@@ -298,12 +308,28 @@ function longFaultyPrograms(rng) {
     return programs;
 }
 
+// Long generated programs with a character no token matches, alone or with
+// a typing slip before or after it.
+function lexerFaultPrograms(rng) {
+    const programs = [];
+    for (const share of Object.values(FAULT_PLACES)) {
+        for (const fault of Object.keys(LEXER_FAULTS)) programs.push(withFault(generatedProgram(rng, 40), fault, share));
+    }
+    for (const fault of Object.keys(LEXER_FAULTS)) {
+        const slip = rng.pick(Object.keys(FAULTS));
+        const [first, second] = rng.chance(0.5) ? [fault, slip] : [slip, fault];
+        programs.push(withFault(withFault(generatedProgram(rng, 40), first, 0.7), second, 0.3));
+    }
+    return programs;
+}
+
 // The corpus beside the project's own test programs: generated programs,
-// then mutations of both kinds, then long programs with a typing slip.
+// then mutations of both kinds, then long programs with a typing slip, then
+// long programs with characters no token matches.
 export function corpusPrograms(testPrograms, seed = 14) {
     const rng = random(seed);
     const generated = Array.from({ length: 300 }, () => generatedProgram(rng));
     const bases = [...testPrograms.filter((s) => s.length > 0 && s.length < 4000), ...generated];
     const faulty = Array.from({ length: 600 }, () => mutated(rng.pick(bases), rng));
-    return [...testPrograms, ...generated, ...faulty, ...longFaultyPrograms(rng)];
+    return [...testPrograms, ...generated, ...faulty, ...longFaultyPrograms(rng), ...lexerFaultPrograms(rng)];
 }
