@@ -22,14 +22,21 @@ inline sockaddr_in loopback_address(std::uint16_t port) {
   return address;
 }
 
-inline std::uint16_t free_loopback_port() {
+// A TCP socket bound to a free port of the loopback address, which goes to `port`.
+inline int bound_loopback_socket(std::uint16_t& port) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address = loopback_address(0);
   ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
   socklen_t length = sizeof address;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
+  port = ntohs(address.sin_port);
+  return fd;
+}
+
+inline std::uint16_t free_loopback_port() {
+  std::uint16_t port = 0;
+  ::close(bound_loopback_socket(port));
+  return port;
 }
 
 inline bool loopback_port_open(std::uint16_t port) {

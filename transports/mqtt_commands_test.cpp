@@ -161,13 +161,6 @@ asio::awaitable<Reply> first_wait() {
   co_return Reply::ok();
 }
 
-// The largest send buffer that the kernel grows a TCP socket to.
-long tcp_send_buffer_max() {
-  long least = 0, initial = 0, most = 0;
-  std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> least >> initial >> most;
-  return most;
-}
-
 }  // namespace
 
 TEST(MqttLibrary, IsOpenedByTheNameItsRuntimePackageInstalls) {
@@ -577,7 +570,7 @@ TEST_F(MqttTest, ABrokerThatStopsReadingHoldsNothingBack) {
   const std::string request(10000, 'p');
   const std::string reply_packet = mqtt_test::publish_packet("halvin/1/response", R"({"reply":"OK"})");
   // Enough 10 KB requests to fill the client's socket, the broker's and what lies between.
-  const long calls = (tcp_send_buffer_max() + (1 << 20)) / 10000;
+  const long calls = (mqtt_test::tcp_buffer_max("/proc/sys/net/ipv4/tcp_wmem") + (1 << 20)) / 10000;
 
   struct Case {
     const char* ending;

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace {
 
@@ -19,12 +18,10 @@ namespace {
 struct Connection {
   int client = -1, broker = -1;
   Connection() {
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback_address(0);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::uint16_t port = 0;
+    int listener = bound_loopback_socket(port);
     ::listen(listener, 1);
+    sockaddr_in address = loopback_address(port);
     client = ::socket(AF_INET, SOCK_STREAM, 0);
     ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
     broker = ::accept(listener, nullptr, nullptr);
@@ -35,12 +32,6 @@ struct Connection {
     ::close(broker);
   }
 };
-
-long sysctl_max(const char* file) {
-  long least = 0, initial = 0, most = 0;
-  std::ifstream(file) >> least >> initial >> most;
-  return most;
-}
 
 // Writes `data` over and over until `total` bytes went or the socket has
 // taken nothing for half a second; the bytes it took.
@@ -59,8 +50,8 @@ std::size_t write_until_held(int fd, const std::string& data, std::size_t total)
 
 TEST(MqttGuard, HoldsLittleWhenOneSideStopsReading) {
   // What the sockets themselves may hold on the way; the guard adds little to it.
-  const std::size_t bound = std::size_t(sysctl_max("/proc/sys/net/ipv4/tcp_wmem") +
-                                        sysctl_max("/proc/sys/net/ipv4/tcp_rmem")) + (2u << 20);
+  const std::size_t bound = std::size_t(mqtt_test::tcp_buffer_max("/proc/sys/net/ipv4/tcp_wmem") +
+                                        mqtt_test::tcp_buffer_max("/proc/sys/net/ipv4/tcp_rmem")) + (2u << 20);
   const std::string packet = mqtt_test::publish_packet_of("halvin/1/response", 10000);
   struct Case {
     const char* silent;

@@ -170,6 +170,14 @@ inline std::string publish_packet_of(const std::string& topic, std::size_t bytes
   return publish_packet(topic, std::string(payload, 'x'));
 }
 
+// The most the kernel grows a TCP socket's send or receive buffer to:
+// "/proc/sys/net/ipv4/tcp_wmem" or "tcp_rmem".
+inline long tcp_buffer_max(const char* setting) {
+  long least = 0, initial = 0, most = 0;
+  std::ifstream(setting) >> least >> initial >> most;
+  return most;
+}
+
 inline std::string puback_packet(unsigned id) { return {'\x40', '\x02', char(id >> 8), char(id & 0xFF)}; }
 
 // A broker of the test's own on a bare socket, for what mosquitto never
@@ -184,12 +192,7 @@ class RawBroker {
   explicit RawBroker(bool accept) : RawBroker(accept ? std::string("\x20\x02\x00\x00", 4) : std::string()) {}
   explicit RawBroker(std::string answer, Serve serve = &RawBroker::hold)
       : answer_(std::move(answer)), serve_(std::move(serve)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback_address(0);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = bound_loopback_socket(port_);
     ::listen(listener_, 4);
     thread_ = std::thread([this] { accept_all(); });
   }

@@ -9,7 +9,7 @@
 import { loadavg } from 'node:os';
 import { compile } from '../script/compiler.js';
 import { FAULTS, FAULT_PLACES, LEXER_FAULTS, withFault } from '../script/corpus/programs.mjs';
-import { decisionTree, editedLeaf, elseIfChain, nestedIfElse } from '../script/corpus/shapes.mjs';
+import { slowShapes } from '../script/corpus/shapes.mjs';
 import { realisticScript } from './scripts.mjs';
 
 const runs = Number(process.argv[2] ?? 9);
@@ -65,21 +65,10 @@ faultTable([1000, 2000], LEXER_FAULTS);
 
 // Shapes of if/else whose faults were slow to report, beside the same
 // shape without its fault.
-const inLast = (count, edit) => ({ branch: (i, text) => (i === count - 1 ? edit(text) : text) });
-const shapes = [
-    ["decision tree of braceless if/else, 8 deep, one '@'", decisionTree(8), decisionTree(8, "x = 1 @;")],
-    ["the same tree, ';' missing in a leaf in its middle", decisionTree(8),
-        editedLeaf(decisionTree(8), 0.5, (line) => line.replace(";", ""))],
-    ["97 braceless ifs nested, each with an else, plus 'int año;'", nestedIfElse(97), nestedIfElse(97, "int año;")],
-    ["300-branch else-if chain, ')' missing in its last branch", elseIfChain(300),
-        elseIfChain(300, inLast(300, (text) => text.replace(")", "")))],
-    ["300-branch braceless chain, ';' missing in its last branch", elseIfChain(300, { braces: false }),
-        elseIfChain(300, { braces: false, ...inLast(300, (text) => text.replace(";", "")) })],
-];
 console.log("");
 console.log("| shape | lines | without the fault | with it | ratio |");
 console.log("|---|---|---|---|---|");
-for (const [what, clean, faulty] of shapes) {
+for (const [what, clean, faulty] of slowShapes()) {
     const floor = time(clean).median;
     const { median } = time(faulty);
     console.log(`| ${what} | ${faulty.split("\n").length} | ${ms(floor)} | ${ms(median)} | ${(median / floor).toFixed(2)} |`);

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { compile } from "./compiler.js";
-import { elseIfChain } from "./corpus/shapes.mjs";
+import { editingBranch, elseIfChain } from "./corpus/shapes.mjs";
 import { compilerMessages as M } from "./messages.js";
 import { firstTooDeep } from "./nesting.js";
 
@@ -77,10 +77,10 @@ test("nesting counts as the script is written: a body's braces are its statement
         ["51 nested braced ifs", nestedBraces(51), []],
         ["100 nested braced ifs", nestedBraces(100), []],
         ["101 nested braced ifs", nestedBraces(101), [[M.nestedTooDeep({ max: 100 }), 102]]],
-        ["')' missing in the second branch of 300", elseIfChain(300, { branch: (i, text) => (i === 1 ? text.replace(")", "") : text) }),
+        ["')' missing in the second branch of 300", elseIfChain(300, { branch: editingBranch(1, (text) => text.replace(")", "")) }),
             [["no viable alternative at input 'if(y==1{'", 6], [`extraneous input 'else' expecting ${topLevel}`, 9]]],
         ["')' missing in the first of 300 braceless branches",
-            elseIfChain(300, { braces: false, branch: (i, text) => (i === 0 ? text.replace(")", "") : text) }),
+            elseIfChain(300, { braces: false, branch: editingBranch(0, (text) => text.replace(")", "")) }),
             [["no viable alternative at input 'if(y==0x'", 3], ["no viable alternative at input 'if(y==0x'", 4],
                 [`extraneous input 'else' expecting ${topLevel}`, 5]]],
     ];

@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { CharStreams, CommonTokenStream } from "antlr4";
-import { decisionTree, editedLeaf, elseIfChain, nestedIfElse } from "./corpus/shapes.mjs";
+import { nestedIfElse, slowShapes } from "./corpus/shapes.mjs";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
 import { parseScript, SyntaxErrorCollector } from "./syntax.js";
@@ -249,27 +249,25 @@ test("characters no token matches give the messages of the whole reading, in its
 });
 
 test("faulty nests and chains of ifs are reported within a runaway bound", () => {
-    const last = (count, edit) => (i, text) => (i === count - 1 ? edit(text) : text);
     const noViable = (text) => `no viable alternative at input '${text}'`;
-    const cases = [
-        ["decision tree with '@'", decisionTree(8, "x = 1 @;"), [["token recognition error at: '@'", 4]]],
-        ["97 nested ifs with 'int año;'", nestedIfElse(97, "int año;"),
-            [["token recognition error at: 'ñ'", 3], [noViable("intao"), 3]]],
+    const expected = {
+        "decision tree of braceless if/else, 8 deep, one '@'": [["token recognition error at: '@'", 4]],
         // Past its budget the prediction of the outer ifs gives way to the
         // quick reading: the message names the fault, not the tree's first if.
-        ["decision tree with ';' missing in a leaf", editedLeaf(decisionTree(8), 0.5, (line) => line.replace(";", "")),
-            [["mismatched input 'else' expecting ';'", 386]]],
-        ["chain without ')' in its last branch", elseIfChain(300, { branch: last(300, (t) => t.replace(")", "")) }),
-            [[noViable("if(y==299{"), 900]]],
-        ["braceless chain without ';' in its last branch",
-            elseIfChain(300, { braces: false, branch: last(300, (t) => t.replace(";", "")) }),
-            [[noViable("if(y==299)x=299"), 601], [noViable("if(y==299)x=299"), 602], ["mismatched input '<EOF>' expecting ';'", 602]]],
-    ];
-    for (const [shape, source, expected] of cases) {
+        "the same tree, ';' missing in a leaf in its middle": [["mismatched input 'else' expecting ';'", 386]],
+        "97 braceless ifs nested, each with an else, plus 'int año;'":
+            [["token recognition error at: 'ñ'", 3], [noViable("intao"), 3]],
+        "300-branch else-if chain, ')' missing in its last branch": [[noViable("if(y==299{"), 900]],
+        "300-branch braceless chain, ';' missing in its last branch":
+            [[noViable("if(y==299)x=299"), 601], [noViable("if(y==299)x=299"), 602], ["mismatched input '<EOF>' expecting ';'", 602]],
+    };
+    const shapes = slowShapes();
+    assert.deepEqual(shapes.map(([shape]) => shape), Object.keys(expected));
+    for (const [shape, , source] of shapes) {
         const start = performance.now();
         const { errors } = parseScript(source);
         assert.ok(performance.now() - start < 10_000, `${shape}: runaway`);
-        assert.deepEqual(errors.map((e) => [e.message, e.line]), expected, shape);
+        assert.deepEqual(errors.map((e) => [e.message, e.line]), expected[shape], shape);
     }
 });
 

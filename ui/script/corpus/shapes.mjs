@@ -46,3 +46,22 @@ export function elseIfChain(branches, { braces = true, branch = (i, text) => tex
     }
     return lines.join("\n");
 }
+
+// An elseIfChain `branch` that edits branch `index` alone.
+export const editingBranch = (index, edit) => (i, text) => (i === index ? edit(text) : text);
+
+// The faulty shapes that were slow to report, each beside the same shape
+// without its fault: [what, clean, faulty].
+export function slowShapes() {
+    const withoutIn = (mark) => (text) => text.replace(mark, "");
+    return [
+        ["decision tree of braceless if/else, 8 deep, one '@'", decisionTree(8), decisionTree(8, "x = 1 @;")],
+        ["the same tree, ';' missing in a leaf in its middle", decisionTree(8),
+            editedLeaf(decisionTree(8), 0.5, withoutIn(";"))],
+        ["97 braceless ifs nested, each with an else, plus 'int año;'", nestedIfElse(97), nestedIfElse(97, "int año;")],
+        ["300-branch else-if chain, ')' missing in its last branch", elseIfChain(300),
+            elseIfChain(300, { branch: editingBranch(299, withoutIn(")")) })],
+        ["300-branch braceless chain, ';' missing in its last branch", elseIfChain(300, { braces: false }),
+            elseIfChain(300, { braces: false, branch: editingBranch(299, withoutIn(";")) })],
+    ];
+}
