@@ -120,7 +120,8 @@ const NOT_REACHED = `No se pudo conectar a ${IMAGE_HOST}:8081`;
 
 // Sends a URL with the device's download status scripted, and waits for the
 // outcome; resolves with what the card showed, also printed for the record.
-async function urlUpdateSeen(t, script, { failBaselineRead = false } = {}) {
+// `whileWatched` runs once the update was sent.
+async function urlUpdateSeen(t, script, { failBaselineRead = false, whileWatched = async () => {} } = {}) {
   await sim.control('/__sim/ota_script', script);
   await app.execute(`const field = document.querySelector('#content input[type=url]');
     field.value = ''; field.dispatchEvent(new Event('input'));`);
@@ -133,6 +134,7 @@ async function urlUpdateSeen(t, script, { failBaselineRead = false } = {}) {
   await recordProgress(app);
   await app.execute(`document.querySelector('${URL_CARD} .btn.primary').click();`);
   try {
+    await whileWatched();
     await app.waitFor(`return !document.querySelector('${URL_CARD} .btn.primary').disabled;`, 20_000);
   } catch {
     // Still waiting: what was shown tells.
@@ -181,6 +183,27 @@ test('a URL download whose status moves before it starts is waited for, and ends
     assert.ok(!wrong, `${name}: ${JSON.stringify(seen)}`);
     // Never decided before the device moved (its first poll comes at 2 s).
     assert.ok(seen.at(-1)[0] > 3000, `${name}: decided at ${seen.at(-1)[0]} ms`);
+  }
+});
+
+test('a URL download that finishes between two polls and clears its counts is a success, also after a failed read', async (t) => {
+  // Seen at 45 % by the first poll (2 s), finished and cleared by the next.
+  const script = { before: ended(0, 0), after: [[at(135_450, 300_000), 3000], [ended(0, 0), null]] };
+  // A device restarting after its download: the next status read fails.
+  const failedRead = async () => {
+    await app.waitFor("return document.querySelector('#content .fw-progress-label').textContent === '132 KB de 293 KB';", SOON_MS);
+    await sim.control('/__sim/behaviour', {
+      reply: { status: 500, body: 'reiniciando', content_type: 'text/plain' }, count: 1, only: { method: 'GET', path: '/api/v1/ota/status' },
+    });
+  };
+  const cases = [['the counts cleared', {}], ['a failed read, then the counts cleared', { whileWatched: failedRead }]];
+  const seenInCase = [];
+  for (const [, options] of cases) seenInCase.push(await urlUpdateSeen(t, script, options));
+  for (const [i, [name]] of cases.entries()) {
+    const seen = seenInCase[i];
+    assert.deepEqual(seen.at(-1).slice(1), ['Transferencia completa', '100%', URL_DONE], `${name}: ${JSON.stringify(seen)}`);
+    assert.ok(seen.some(([, label]) => label === '132 KB de 293 KB'), `${name}: progress shown`);
+    assert.deepEqual(failures(seen), [], name);
   }
 });
 

@@ -39,6 +39,22 @@ export function showComplete({ bar, percentage, label }, text, percentText = '10
   label.textContent = text;
 }
 
+// A call while the previous one is still out does nothing: a slow or silent
+// device then holds at most one of these reads in the command queue, and the
+// session's own status read is never left waiting behind a pile of them.
+function oneAtATime(run) {
+  let out = false;
+  return async () => {
+    if (out) return;
+    out = true;
+    try {
+      await run();
+    } finally {
+      out = false;
+    }
+  };
+}
+
 /**
  * Reads the download status every period and hands an active download's
  * progress to `onProgress(written, total)`; failed reads are skipped. The
@@ -46,18 +62,14 @@ export function showComplete({ bar, percentage, label }, text, percentText = '10
  */
 export function followOtaStatus(onProgress, { period, status = getOtaStatus }) {
   let stopped = false;
-  let waiting = false;
-  const timer = setInterval(async () => {
-    if (waiting) return;
-    waiting = true;
+  const timer = setInterval(oneAtATime(async () => {
     try {
       const ota = await status();
       if (!stopped && ota?.active && ota.total > 0) onProgress(ota.written, ota.total);
     } catch {
       // The transfer itself reports failures.
     }
-    waiting = false;
-  }, period);
+  }), period);
   return () => {
     stopped = true;
     clearInterval(timer);
@@ -72,9 +84,10 @@ const counts = (reading) => ({ written: Number(reading.written) || 0, total: Num
 // The device's own account of a failed download, when it gives one with words.
 const deviceError = (reading) => (typeof reading?.error === 'string' && !isBlank(reading.error) ? reading.error : null);
 const failureNamed = (reading, baseline) => deviceError(reading) !== null && deviceError(reading) !== deviceError(baseline);
+const sameCounts = (a, b) => a.written === b.written && a.total === b.total;
 const newCounts = (reading, baseline) => {
-  const [now, before] = [counts(reading), counts(baseline)];
-  return now.written > 0 && now.total > 0 && (now.written !== before.written || now.total !== before.total);
+  const now = counts(reading);
+  return now.written > 0 && now.total > 0 && !sameCounts(now, counts(baseline));
 };
 const whole = (reading) => {
   const { written, total } = counts(reading);
@@ -83,8 +96,9 @@ const whole = (reading) => {
 
 // What an inactive reading means, before the download was seen active and
 // after. `baseline`: the status read just before the download was asked for
-// (null when it could not be read: only the device's words then end a wait).
-// The first row that matches decides; no row, keep waiting.
+// (null when it could not be read: only the device's words then end a wait);
+// `last`: the counts of the last active reading. The first row that matches
+// decides; no row, keep waiting.
 const INACTIVE_READING = {
   beforeStart: [
     ['the device names a failure it did not name before', failureNamed, 'failedInDevicesWords'],
@@ -94,14 +108,16 @@ const INACTIVE_READING = {
   afterStart: [
     ['the device names a failure it did not name before', failureNamed, 'failedInDevicesWords'],
     ['every byte arrived', whole, 'complete'],
-    ['cut short', (r) => counts(r).total > 0, 'cutShort'],
+    ['cut short: a device that cuts a download keeps its counts', (r) => counts(r).total > 0, 'cutShort'],
+    // Cleared counts: it finished between two polls, or restarted after it.
+    ['counts cleared after a download of known size', (r, b, last) => last.total > 0, 'complete'],
     ['nothing arrived', () => true, 'notStarted'],
   ],
 };
 
 // The outcome that an inactive `reading` tells (null: keep waiting), before or after the start.
-function inactiveOutcome(reading, baseline, started) {
-  const row = INACTIVE_READING[started ? 'afterStart' : 'beforeStart'].find(([, matches]) => matches(reading, baseline));
+function inactiveOutcome(reading, baseline, started, last) {
+  const row = INACTIVE_READING[started ? 'afterStart' : 'beforeStart'].find(([, matches]) => matches(reading, baseline, last));
   return row ? row[2] : null;
 }
 
@@ -113,14 +129,15 @@ const failureText = {
 
 /**
  * Polls the device's download status every period until the download ends,
- * the device stops answering or `limit` ms pass. `stop()` ends the watch
- * without settling its promise. `baseline`: the status read before the
- * download was asked for, or null when none could be read.
+ * the device stops answering or `limit` ms pass without progress (counted
+ * from the call until the download starts). `stop()` ends the watch without
+ * settling its promise. `baseline`: the status read before the download was
+ * asked for, or null when none could be read.
  */
 export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS, onStart = () => {},
   { period = pollPeriod(sessionKind()), status = getOtaStatus, baseline = null } = {}) {
   const view = { bar, percentage, label };
-  const deadline = Date.now() + limit;
+  let deadline = Date.now() + limit;
   let started = false;
   let failures = 0;
   let last = { written: 0, total: 0 };
@@ -147,12 +164,7 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
       else label.textContent = '';
       reject(new Error(failureText[outcome](reading)));
     };
-    const tick = async () => {
-      if (stopped) return;
-      if (Date.now() > deadline) {
-        end();
-        return reject(new Error(TIMEOUT_TEXT));
-      }
+    const read = oneAtATime(async () => {
       let reading;
       try {
         reading = await status();
@@ -173,18 +185,25 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
           started = true;
           onStart();
         }
+        // A slow link is waited for as long as bytes keep arriving.
+        if (!sameCounts(counts(reading), last)) deadline = Date.now() + limit;
         last = counts(reading);
         showTransfer(view, last.written, last.total);
         return;
       }
-      // A device that cleared its counts at the end is judged by the last
-      // progress it showed.
-      const judged = started && counts(reading).total === 0 ? { ...reading, ...last } : reading;
-      const outcome = inactiveOutcome(judged, baseline, started);
+      const outcome = inactiveOutcome(reading, baseline, started, last);
       if (outcome === 'complete') succeed();
-      else if (outcome) fail(judged, outcome);
-    };
-    timer = setInterval(tick, period);
+      else if (outcome) fail(reading, outcome);
+    });
+    timer = setInterval(() => {
+      if (stopped) return;
+      if (Date.now() > deadline) {
+        end();
+        reject(new Error(TIMEOUT_TEXT));
+        return;
+      }
+      read();
+    }, period);
   });
   return {
     promise,

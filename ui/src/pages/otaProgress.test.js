@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import '../fakeBridge.js';
 import {
-  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, cutText, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
+  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, WATCH_LIMIT_MS, cutText, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
 } from './otaProgress.js';
 
 const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: 'Esperando…' } });
@@ -92,7 +92,8 @@ test('the device\'s readings decide against the baseline: before the start, afte
     ['cut short', oldDownload, [at(4096, 300_000), ended(100_000, 300_000)], cutText(100_000, 300_000)],
     ['cut short in the device\'s words', oldDownload, [at(4096, 300_000), ended(100_000, 300_000, 'enlace caído')], 'enlace caído'],
     ['no size was ever known', ended(0, 0), [at(0, 0), ended(0, 0)], NOT_STARTED_TEXT, ['0%', '', '']],
-    ['counts cleared after part of it', ended(0, 0), [at(2048, 4096), ended(0, 0)], cutText(2048, 4096), ['50%', '50%', '2 KB de 4 KB']],
+    ['counts cleared after part of it: it ended between two polls', ended(0, 0), [at(2048, 4096), ended(0, 0)], 'ok',
+      ['100%', '100%', 'Transferencia completa']],
     ['counts cleared after all of it', ended(0, 0), [at(4096, 4096), ended(0, 0)], 'ok'],
   ];
   for (const [name, baseline, replies, expected, view] of cases) {
@@ -152,6 +153,79 @@ test('following the status: active downloads of known size only, and no reply af
   answer(at(40, 40));
   await settle();
   assert.deepEqual(seen, [[10, 40]]);
+});
+
+// After the start, on the mocked clock with the real period and limit. The
+// device's status is scripted in time as [reply, ms held] steps (the last one
+// held; a function of the ms since the watch began; an Error a failed read),
+// each read answered `latency` ms after it was sent, as over a slow link.
+test('after the start: how the download ends, how long a moving download is waited for, and one read at a time', async (t) => {
+  t.mock.timers.enable({ apis: ['setInterval', 'setTimeout', 'Date'] });
+  const PERIOD = 2000;
+  const lost = new Error('El equipo no respondió (timeout)');
+  const halfway = at(135_450, 300_000);
+  const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
+  // 1 KB a poll, as over a modem: 79 % after 8 minutes.
+  const modem = (until) => (ms) => at(Math.min(ms, until) / PERIOD * 1024 + 40_000, 300_000);
+  const whole = ended(300_000, 300_000);
+  const COMPLETE = ['100%', '100%', 'Transferencia completa'];
+  // [name, steps, latency ms, outcome, ms at which it is decided, view at the end]
+  const cases = [
+    ['45 %, then the counts cleared', [[halfway, 3000], [ended(0, 0), null]], 0, 'ok', 4000, COMPLETE],
+    ['99 %, two failed reads (a restart), then the counts cleared', [[at(297_000, 300_000), 3000], [lost, 4000], [ended(0, 0), null]],
+      0, 'ok', 8000, COMPLETE],
+    ['45 %, then the counts cleared with a new error', [[halfway, 3000], [ended(0, 0, 'Firma de imagen inválida'), null]], 0,
+      'Firma de imagen inválida', 4000, ['45%', '45%', '']],
+    ['45 %, then inactive at 45 %', [[halfway, 3000], [ended(135_450, 300_000), null]], 0, cutText(135_450, 300_000), 4000,
+      ['45%', '45%', '132 KB de 293 KB']],
+    ['a slow link still moving past the limit, then whole', [[modem(480_000), 481_000], [whole, null]], 0, 'ok', 482_000, COMPLETE],
+    ['moving for a minute, then frozen past the limit', [[modem(60_000), null]], 0, TIMEOUT_TEXT, 60_000 + WATCH_LIMIT_MS + PERIOD,
+      ['24%', '24%', '69 KB de 293 KB']],
+    ['reads slower than the period, then a silent device', [[halfway, 3000], [lost, null]], 5000, LOST_TEXT, 25_000,
+      ['45%', '45%', '132 KB de 293 KB']],
+    ['reads slower than the period, then the end', [[halfway, 9000], [whole, null]], 5000, 'ok', 19_000, COMPLETE],
+  ];
+  const STEP = 1000;
+  const seen = [];
+  for (const [name, steps, latency] of cases) {
+    const begun = Date.now();
+    let out = 0;
+    let mostOut = 0;
+    const now = () => {
+      let ms = Date.now() - begun;
+      for (const [reply, held] of steps) {
+        if (held === null || ms < held) return typeof reply === 'function' ? reply(Date.now() - begun) : reply;
+        ms -= held;
+      }
+      return steps.at(-1)[0];
+    };
+    const status = () => {
+      const reply = now();
+      out += 1;
+      mostOut = Math.max(mostOut, out);
+      return new Promise((resolve, reject) => {
+        setTimeout(() => {
+          out -= 1;
+          if (reply instanceof Error) reject(reply);
+          else resolve(reply);
+        }, latency);
+      });
+    };
+    const v = view();
+    const w = watchOtaProgress(v.bar, v.percentage, v.label, WATCH_LIMIT_MS, () => {}, { period: PERIOD, status, baseline: ended(0, 0) });
+    let result = null;
+    let decided = null;
+    w.promise.then(() => 'ok', (error) => error.message).then((r) => { result = r; decided = Date.now() - begun; });
+    for (let i = 0; i < 600 && result === null; i += 1) {
+      t.mock.timers.tick(STEP);
+      await settle();
+      await settle();
+    }
+    w.stop();
+    seen.push([name, result, decided, shown(v), `${mostOut} read(s) out at once`]);
+  }
+  // Every case is run before any is judged.
+  assert.deepEqual(seen, cases.map(([name, , , expected, decidedAt, endView]) => [name, expected, decidedAt, endView, '1 read(s) out at once']));
 });
 
 test('Ethernet bridge files and URLs', () => {
