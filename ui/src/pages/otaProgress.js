@@ -3,6 +3,7 @@
 import { isBlank } from '../blankText.js';
 import { getOtaStatus } from '../deviceApi.js';
 import { sessionKind } from '../session.js';
+import { oneAtATime } from './pageControls.js';
 
 export const WATCH_LIMIT_MS = 360000;
 const SLOW_KINDS = new Set(['mqtt', 'thingsboard']);
@@ -39,22 +40,6 @@ export function showComplete({ bar, percentage, label }, text, percentText = '10
   label.textContent = text;
 }
 
-// A call while the previous one is still out does nothing: a slow or silent
-// device then holds at most one of these reads in the command queue, and the
-// session's own status read is never left waiting behind a pile of them.
-function oneAtATime(run) {
-  let out = false;
-  return async () => {
-    if (out) return;
-    out = true;
-    try {
-      await run();
-    } finally {
-      out = false;
-    }
-  };
-}
-
 /**
  * Reads the download status every period and hands an active download's
  * progress to `onProgress(written, total)`; failed reads are skipped. The
@@ -62,6 +47,7 @@ function oneAtATime(run) {
  */
 export function followOtaStatus(onProgress, { period, status = getOtaStatus }) {
   let stopped = false;
+  // One read out at a time: a silent device never piles them up in the command queue.
   const timer = setInterval(oneAtATime(async () => {
     try {
       const ota = await status();
@@ -164,6 +150,8 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
       else label.textContent = '';
       reject(new Error(failureText[outcome](reading)));
     };
+    // One read out at a time: reads piling up in the command queue behind a
+    // silent device would keep the session's own status read waiting.
     const read = oneAtATime(async () => {
       let reading;
       try {
