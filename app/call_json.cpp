@@ -122,9 +122,26 @@ class Scanner {
   std::size_t pos_ = 0;
 };
 
+// The JSON reader takes a NUL as the end of its input and would run a call
+// on what came before one: a NUL outside a string is refused where it
+// stands. (Inside a string the reader refuses it itself.)
+std::optional<UnreadableJson> stray_nul(std::string_view text) {
+  std::size_t at = text.find('\0');
+  if (at == std::string_view::npos) return std::nullopt;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (text[i] != '"') continue;
+    while (++i < text.size() && text[i] != '"') i += text[i] == '\\';
+    if (i >= at) return std::nullopt;
+  }
+  std::size_t line_start = text.rfind('\n', at) + 1;
+  return UnreadableJson{"parse error at line " + std::to_string(std::count(text.begin(), text.begin() + at, '\n') + 1) +
+                        ", column " + std::to_string(at - line_start + 1) + ": NUL byte outside a string"};
+}
+
 }  // namespace
 
 CallArgs read_call_json(std::string_view text) {
+  if (auto refused = stray_nul(text)) return *refused;
   if (auto object = Scanner(text).object()) return std::move(*object);
   try {
     return Json::parse(text);

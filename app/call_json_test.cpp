@@ -88,3 +88,32 @@ TEST(CallJson, AFirmwareImageBecomesOneBinaryValue) {
   EXPECT_EQ(args["fileBytes"].get_binary().size(), 100000u);
   EXPECT_EQ(args["fileBytes"].get_binary()[99999], 99999 % 256);
 }
+
+// The JSON reader stops at a NUL as at the end of its text: a call must never
+// run on what came before one.
+TEST(CallJson, ANulOutsideAStringIsRefusedWhereItStands) {
+  const std::string nul(1, '\0');
+  const struct {
+    std::string text;
+    const char* where;
+  } cases[] = {
+      {R"({"number":1)" + nul + R"( 999,"state":1})", "line 1, column 12"},
+      {R"({"number":1,"state":1)" + nul + "}", "line 1, column 22"},
+      {R"({"number":1,"state":1})" + nul + "junk", "line 1, column 23"},
+      {"{\"a\":\"x\",\n \"fileBytes\":[1," + nul + "2]}", "line 2, column 17"},
+      {nul + "{}", "line 1, column 1"},
+      {R"({"a":"\"")" + nul + "}", "line 1, column 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    CallArgs args = read_call_json(c.text);
+    ASSERT_TRUE(std::holds_alternative<UnreadableJson>(args));
+    EXPECT_EQ(std::get<UnreadableJson>(args).why,
+              "parse error at " + std::string(c.where) + ": NUL byte outside a string");
+  }
+  // Inside a string the reader refuses it itself.
+  CallArgs inside = read_call_json("{\"host\":\"a" + nul + "b\",\"x\":1" + nul + "}");
+  ASSERT_TRUE(std::holds_alternative<UnreadableJson>(inside));
+  EXPECT_NE(std::get<UnreadableJson>(inside).why.find("control character U+0000 (NUL) must be escaped"), std::string::npos)
+      << std::get<UnreadableJson>(inside).why;
+}

@@ -1,5 +1,7 @@
 // The test tool as a shell script uses it: a separate process, its answer on
 // standard output.
+#include "sim/own_loopback.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -109,35 +111,78 @@ TEST(InvokeTool, AFifoWhoseReaderLeftIsAnErrorNotTheEnd) {
   EXPECT_EQ(answer, "{\"ok\":false,\"error\":\"Broken pipe (os error 32)\"}\n");
 }
 
-// A broken install: the network libraries are found first under their names
-// as empty files, which the loader refuses.
-TEST(InvokeTool, EveryRequestOfAMissingLibraryNamesItAndItsReasonIsPrintedOnce) {
-  fs::path dir = fs::temp_directory_path() / ("invoke-broken-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  for (const char* soname : {"libcurl.so.4", "libmosquitto.so.1"}) std::ofstream(dir / soname);
+// Broken installs of the network libraries, found first on the library path.
+// Each request that needs one names it, the tool goes on with the next, and
+// the reason is printed once.
+namespace {
 
-  // The hosts are never reached: each request fails before anything is sent.
-  const std::string mqtt = R"({"host":"127.0.0.1","port":1883,"topic":"halvin/1","username":"","password":""})";
-  const std::string auth = R"({"host":"127.0.0.1","password":"admin"})";
+struct BrokenInstall {
+  const char* name;
+  // The library path, given a fresh folder that holds nothing yet.
+  std::string (*library_path)(const fs::path& empty);
+  const char* curl_reason;
+  const char* mosquitto_reason;
+};
+
+const std::string kStubLibraries = std::string(TAMVIK_BINARY_DIR) + "/app/stub-libraries";
+
+const BrokenInstall kBrokenInstalls[] = {
+    // Empty files under the versioned names, which the loader refuses.
+    {"EmptyFiles",
+     [](const fs::path& empty) {
+       for (const char* soname : {"libcurl.so.4", "libmosquitto.so.1"}) std::ofstream(empty / soname);
+       return empty.string();
+     },
+     "cannot open libcurl.so.4: ", "cannot open libmosquitto.so.1: "},
+    // Present, but a library they need lacks a function they call: opened
+    // lazily they would load, and their first call would end the process.
+    {"HalfUpgraded", [](const fs::path&) { return kStubLibraries + "-older:" + kStubLibraries; },
+     "libcurl.so.4: undefined symbol: tamvik_stub_dependency", "libmosquitto.so.1: undefined symbol: tamvik_stub_dependency"},
+    // Loaded, but their init fails.
+    {"InitFails", [](const fs::path&) { return kStubLibraries; }, "curl_global_init failed", "mosquitto_lib_init failed"},
+};
+
+void PrintTo(const BrokenInstall& install, std::ostream* out) { *out << install.name; }
+
+}  // namespace
+
+class InvokeToolBrokenInstall : public testing::TestWithParam<BrokenInstall> {};
+
+TEST_P(InvokeToolBrokenInstall, EveryRequestOfTheLibraryNamesItAndItsReasonIsPrintedOnce) {
+  const BrokenInstall& install = GetParam();
+  fs::path dir = fs::temp_directory_path() / ("invoke-broken-" + std::to_string(::getpid()) + "-" + install.name);
+  fs::create_directories(dir);
+  std::string library_path = install.library_path(dir);
+
+  // The device is never reached: each request fails before anything is sent,
+  // and the firmware update serves nothing.
+  const std::string host = own_loopback();
+  const std::string mqtt = R"({"host":")" + host + R"(","port":1883,"topic":"halvin/1","username":"","password":""})";
+  const std::string auth = R"({"host":")" + host + R"(","password":"admin"})";
+  const std::string ota = R"({"host":")" + host + R"(","token":"t","fileBytes":[1,2,3],"fileName":"rtu.bin"})";
   Spawned tool = spawn_tool({"rtu_auth", auth, "rtu_auth", auth, "tb_login",
-                             R"({"server":"http://127.0.0.1","username":"tecnico","password":"clave"})",
-                             "mqtt_connect", mqtt, "mqtt_connect", mqtt},
-                            {"LD_LIBRARY_PATH=" + dir.string()});
+                             R"({"server":"http://)" + host + R"(","username":"tecnico","password":"clave"})",
+                             "rtu_ota_from_file", ota, "mqtt_connect", mqtt, "mqtt_connect", mqtt},
+                            {"LD_LIBRARY_PATH=" + library_path});
   ASSERT_GE(tool.pid, 0);
   int status = wait_status(tool.pid, std::chrono::seconds(10));
   std::string answers = read_all(tool.out), printed = read_all(tool.err);
   fs::remove_all(dir);
-  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << printed;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << printed;
 
   const std::string curl = R"({"ok":false,"error":"Falta la biblioteca libcurl (libcurl.so.4): reinstalá el programa."})";
   const std::string mosquitto =
       R"({"ok":false,"error":"Falta la biblioteca libmosquitto (libmosquitto.so.1): reinstalá el programa."})";
-  EXPECT_EQ(answers, curl + "\n" + curl + "\n" + curl + "\n" + mosquitto + "\n" + mosquitto + "\n");
+  EXPECT_EQ(answers, curl + "\n" + curl + "\n" + curl + "\n" + curl + "\n" + mosquitto + "\n" + mosquitto + "\n");
   auto count = [&](const std::string& text) {
     std::size_t n = 0;
     for (auto at = printed.find(text); at != std::string::npos; at = printed.find(text, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("cannot open libcurl.so.4: "), 1u) << printed;
-  EXPECT_EQ(count("cannot open libmosquitto.so.1: "), 1u) << printed;
+  EXPECT_EQ(count(install.curl_reason), 1u) << printed;
+  EXPECT_EQ(count(install.mosquitto_reason), 1u) << printed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, InvokeToolBrokenInstall, testing::ValuesIn(kBrokenInstalls),
+                         [](const testing::TestParamInfo<BrokenInstall>& info) { return info.param.name; });

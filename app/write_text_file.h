@@ -1,8 +1,25 @@
 #pragma once
-// Writes a text file the page exports (configuration, logs) where the user chose.
+// Writes a text file the page exports (configuration, logs) where the user
+// chose. A regular file is replaced whole or not at all: the bytes go to a
+// new file beside it, flushed to disk and renamed over it, so a write that
+// fails part-way (disk full, a size limit, an I/O error) leaves the previous
+// file as it was.
 
 #include "core/reply.h"
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 Reply write_text_file(std::string path, std::string contents);
+
+// The system calls that can fail part-way, replaceable so that tests can make
+// them write less or fail.
+struct FileWriteCalls {
+  ssize_t (*write)(int fd, const void* data, std::size_t size);
+  int (*close)(int fd);
+};
+
+Reply write_text_file_with(const std::string& path, std::string_view contents, const FileWriteCalls& calls);

@@ -53,6 +53,8 @@ Json ota_body(const std::string& url) { return Json{{"url", url}}; }
 
 // A device that refuses the command will not download: the update ends with
 // its text. One that did not answer may still download: the serving goes on.
+// Without libcurl the command was never sent: the update ends naming the
+// broken install.
 asio::awaitable<std::optional<std::string>> post_ota_url(RtuHttp& http, std::string host, std::string token,
                                                          std::string url) {
   Json body = ota_body(url);  // built outside co_await: g++ 12 rejects brace lists there
@@ -61,7 +63,9 @@ asio::awaitable<std::optional<std::string>> post_ota_url(RtuHttp& http, std::str
     if (answer->ok) co_return std::nullopt;
     co_return api_result(*answer).error();
   }
-  print_diagnostic("[ota] sin respuesta del Halvin tras el comando: " + std::get<HttpError>(envelope).text());
+  const auto& error = std::get<HttpError>(envelope);
+  if (error.kind == HttpFailure::library) co_return error.text();
+  print_diagnostic("[ota] sin respuesta del Halvin tras el comando: " + error.text());
   co_return std::nullopt;
 }
 

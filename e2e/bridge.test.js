@@ -180,6 +180,37 @@ test('a name or key holding a NUL is read whole: it names no command and is no k
   }
 });
 
+test('arguments holding a NUL outside a string are refused, by either channel: nothing runs', async () => {
+  const sim = await startSim(DEVICE);
+  try {
+    const response = await fetch(`http://${sim.host}/__sim/token`, { signal: AbortSignal.timeout(5_000) });
+    const token = await response.json();
+    const head = JSON.stringify({ host: DEVICE, token }).slice(0, -1);
+    // The JSON reader alone would read the first as number 1 and the second as the object before the NUL.
+    const texts = { message: `${head},"number":1\0 999,"state":1}`, request: `${head},"number":2,"state":1}\0junk` };
+    const refusal = (text) => 'invalid args `host` for command `rtu_set_dout`: parse error at line 1, column ' +
+      `${text.indexOf('\0') + 1}: NUL byte outside a string`;
+    const outcomes = await app.executeAsync(`const [texts, done] = arguments;
+      const handler = window.webkit.messageHandlers.tamvikInvoke;
+      const post = handler.postMessage.bind(handler);
+      let key;
+      handler.postMessage = (message) => { key = message.key; return post(message); };
+      window.__TAMVIK__.invoke('rtu_auth ', {}).catch(() => {}).then(async () => {
+        handler.postMessage = post;
+        done({
+          message: await post({ key, command: 'rtu_set_dout', args: texts.message }).then(JSON.parse),
+          request: await fetch('/__ipc/rtu_set_dout', {
+            method: 'POST', headers: { 'Tamvik-Invoke-Key': key, 'Content-Type': 'application/json' }, body: texts.request,
+          }).then(async (r) => [r.status, await r.json()]),
+        });
+      });`, texts);
+    assert.deepEqual(outcomes, { message: [false, refusal(texts.message)], request: [400, refusal(texts.request)] });
+    assert.deepEqual((await simState(sim)).dout.slice(0, 4), [0, 0, 0, 0]);
+  } finally {
+    await sim.stop();
+  }
+});
+
 test('alert opens a native dialog and returns at once', async () => {
   const dialogs = () => app.topLevelWindows().filter((w) => w.title === 'Tamvik Configurator').length;
   const before = dialogs();

@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   // As in the window: a write to a pipe whose reader left is an error text
-  // ("Broken pipe (os error 32)"), not the end of the process.
+  // ("Broken pipe (os error 32)"), not the end of the process; so is a write
+  // past the file-size limit ("File too large (os error 27)").
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   ManagedStates states = make_managed_states(
       {[](const std::string& event, const Json& payload) {
         print_line("{\"event\":" + compact(event) + ",\"payload\":" + compact(payload) + "}");

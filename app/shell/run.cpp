@@ -11,6 +11,7 @@
 
 #include <gtk/gtk.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,6 +46,9 @@ void set_engine_settings() {
 
 void run(Automation automation) {
   set_engine_settings();
+  // A save past the file-size limit is an error the page shows, not the end
+  // of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Lives until the process ends: command tasks keep references into it.
   auto* shell = new Shell;
   shell->invoke_key = draw_invoke_key();
