@@ -93,7 +93,8 @@ constexpr Range kBlanks[] = {
 };
 
 bool blank(char32_t c) {
-  auto after = std::upper_bound(std::begin(kBlanks), std::end(kBlanks), c, [](char32_t c, Range r) { return c < r.first; });
+  auto after = std::upper_bound(std::begin(kBlanks), std::end(kBlanks), c,
+                                [](char32_t code, Range r) { return code < r.first; });
   return after != std::begin(kBlanks) && c <= std::prev(after)->last;
 }
 

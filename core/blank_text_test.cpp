@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -14,7 +15,10 @@ namespace {
 
 using Ranges = std::vector<std::pair<char32_t, char32_t>>;
 
-char32_t point(const nlohmann::json& name) { return char32_t(std::stoul(name.get<std::string>().substr(2), nullptr, 16)); }
+// "U+202F" -> 0x202F.
+char32_t point(const nlohmann::json& name) {
+  return char32_t(std::stoul(name.get<std::string>().substr(2), nullptr, 16));
+}
 
 std::string utf8(char32_t c) {
   if (c < 0x80) return std::string(1, char(c));
