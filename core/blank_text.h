@@ -1,6 +1,7 @@
 #pragma once
-// Texts that show nothing: spaces of any script, line breaks and zero-width
-// characters only. The web interface reads blanks with the same table.
+// Texts that show nothing: spaces of any script, line breaks, zero-width
+// characters, bidi controls and marks without a base only. The web interface
+// reads blanks the same way; both are checked against blank_text_table.json.
 
 #include <string_view>
 

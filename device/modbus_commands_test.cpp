@@ -11,6 +11,7 @@
 #include <asio/detached.hpp>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -133,6 +134,41 @@ TEST(ModbusCommands, AReadReplyHoldingAnotherQuantityIsAnError) {
   Reply asked = run_to_end(rtu_read_input_regs(sim.host(), 8, 2));
   ASSERT_TRUE(asked.is_ok()) << asked.error();
   EXPECT_EQ(asked.value().size(), 2u);
+}
+
+// Replies that look right at their start: the function code of another
+// request, or more bytes than their byte count or their fixed form says.
+TEST(ModbusCommands, AReplyOfAnotherFunctionOrLengthIsAnError) {
+  SimDevice sim(own_loopback(), "admin", {"--modbus"});
+  const std::string host = sim.host();
+  using Command = std::function<asio::awaitable<Reply>()>;
+  const Command read_holding = [&] { return rtu_read_holding_regs(host, 40, 2); };
+  const Command read_input = [&] { return rtu_read_input_regs(host, 8, 1); };
+  const Command write_several = [&] { return rtu_write_holding_regs(host, 40, {1, 2, 3}); };
+  struct Case {
+    const char* command;
+    const Command& run;
+    Json behaviour;
+  };
+  const Case cases[] = {
+      // Each answered with a sibling function whose reply has the same form.
+      {"read holding", read_holding, {{"reply_function", 4}}},
+      {"read input", read_input, {{"reply_function", 3}}},
+      {"write several", write_several, {{"reply_function", 6}}},
+      {"read holding", read_holding, {{"reply_extra", 1}}},
+      {"read holding", read_holding, {{"reply_extra", 2}}},
+      {"read input", read_input, {{"reply_extra", 2}}},
+      {"write several", write_several, {{"reply_extra", 1}}},
+      {"write several", write_several, {{"reply_extra", 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.behaviour.dump());
+    modbus_behave(sim, c.behaviour);
+    EXPECT_EQ(error_of(c.run()), "Invalid data");
+    sim.control("POST", "/__sim/modbus/reset");
+    Reply normal = run_to_end(c.run());
+    EXPECT_TRUE(normal.is_ok()) << normal.error();
+  }
 }
 
 TEST(ModbusCommands, QuantitiesBeyondTheProtocolAreRefusedBeforeSending) {

@@ -107,7 +107,9 @@ int modbus_tcp_read(modbus_t* ctx, int function, int address, int count, std::ui
   int length = exchange_raw(ctx, request, rsp);
   if (length < 0) return -1;
   const std::uint8_t* pdu = rsp + 7;
-  if (length != 2 + 2 * count || pdu[1] != 2 * count) return fail_with(EMBBADDATA);
+  // libmodbus reads as many bytes as the byte count says, and the MBAP length
+  // was checked against them: the byte count must cover the registers asked.
+  if (pdu[1] != 2 * count) return fail_with(EMBBADDATA);
   for (int i = 0; i < count; ++i) values[i] = std::uint16_t(get16(pdu + 2 + 2 * i));
   return count;
 }

@@ -36,6 +36,11 @@ const EnvelopeCase kCases[] = {
     {200, "{\"ok\": false, \"error\": \"\u00a0\u3000\"}", false, "Error desconocido"},
     {200, R"({"ok": false, "error": "\u200b\u3000"})", false, "Error desconocido"},
     {200, "{\"ok\": false, \"error\": \"\ufeff \u2028\u205f\u2060\"}", false, "Error desconocido"},
+    // Bidi controls and marks without a base letter carry no word.
+    {200, R"({"ok": false, "error": "\u200e\u200f\u202a\u202e\u2066\u2069\u061c"})", false, "Error desconocido"},
+    {200, R"({"ok": false, "error": "\u0301\u0308\u20dd \u05b4\ufe0f"})", false, "Error desconocido"},
+    {200, R"({"ok": false, "error": "\u2067\u05d0\u05b4\u2069"})", false, "\u2067\u05d0\u05b4\u2069"},
+    {200, R"({"ok": false, "error": "\u0903"})", false, "\u0903"},
     {200, "{\"ok\": false, \"error\": \"\u200bx\u00a0\"}", false, "\u200bx\u00a0"},
     {200, R"({"ok": false, "error": " x "})", false, " x "},
     {200, R"({"ok": true, "error": "x", "data": 5})", true, "5"},

@@ -96,7 +96,8 @@ test('after a cut download, a URL whose port refuses connections ends as a failu
 });
 
 test('a URL update that the device refuses without words shows a failure text', async () => {
-  for (const words of ['', '   ', '\u00a0\u3000', '\u200b\ufeff']) {
+  // Bidi controls and marks without a base letter carry no word either.
+  for (const words of ['', '   ', '\u00a0\u3000', '\u200b\ufeff', '\u200e\u202b\u2067\u061c', '\u0301\u20dd \ufe0f']) {
     await sim.control('/__sim/behaviour', {
       reply: { status: 200, body: JSON.stringify({ ok: false, error: words, data: null }) },
       count: 1, only: { method: 'POST', path: '/api/v1/ota' },

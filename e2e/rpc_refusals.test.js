@@ -55,11 +55,17 @@ test('MQTT: a refused output switch, log clear and clock sync show the device te
   assert.equal(await contentHas('OUT2 encendida', 500).catch(() => false), false);
   assert.equal(await app.execute(`return document.querySelector('${output} input').checked;`), false);
   assert.equal((await simState(sim)).dout[2], 0);
-  // Words made only of zero-width characters are no words.
-  await refuseNext('setDout', '\u200b\u2060');
-  await app.click(output);
-  await redStatus('El equipo rechazó el pedido');
-  assert.equal((await simState(sim)).dout[2], 0);
+  // Words made only of zero-width characters, bidi controls or marks without a base are no words.
+  // Each after a refusal in words, so that the status line changes.
+  for (const [n, words] of ['\u200b\u2060', '\u200f\u202a\u2066\u061c', '\u0301\u20dd\u05b4'].entries()) {
+    await refuseNext('setDout', `Salida bloqueada ${n}`);
+    await app.click(output);
+    await redStatus(`Salida bloqueada ${n}`);
+    await refuseNext('setDout', words);
+    await app.click(output);
+    await redStatus('El equipo rechazó el pedido');
+    assert.equal((await simState(sim)).dout[2], 0, JSON.stringify(words));
+  }
 
   // clearLog: the entries stay in the table and on the device.
   await app.click('#nav [data-page="log"]');

@@ -308,7 +308,7 @@ TEST_F(MqttTest, BrokerLostMidCallEndsTheSessionForGood) {
   EXPECT_EQ(error_of(TestRuntime::wait(waiting)), "MQTT desconectado: The connection was lost.");
 
   auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: The client is not currently connected.");
+  EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: The connection was lost.");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
 }
 
@@ -405,6 +405,29 @@ TEST_F(MqttTest, ALengthRunningPastFourBytesIsMalformed) {
        "MQTT desconectado: Incoming packet with a malformed remaining length."},
   };
   for (auto& c : cases) expect_failure(c);
+}
+
+// A packet that breaks the connection while no call waits: the next call is
+// refused at its publish, naming what broke it.
+TEST_F(MqttTest, AConnectionBrokenBetweenCallsIsNamedByTheNext) {
+  const std::string reply = mqtt_test::publish_packet("halvin/1/response", R"({"reply":"OK"})");
+  const struct Case {
+    const char* packet;
+    std::string bytes, reason;
+  } cases[] = {
+      {"a malformed length", "\x30" + std::string("\xFF\xFF\xFF\x80\x01", 5),
+       "Incoming packet with a malformed remaining length."},
+      {"an oversized header", "\x30" + mqtt_test::remaining_length(10238),
+       "Incoming packet of 10241 bytes exceeds the limit of 10240 bytes."},
+  };
+  for (auto& c : cases) {
+    RawBroker broker(connack_accepted, on_publish_send(reply, false));
+    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.packet;
+    ASSERT_EQ(error_of(rpc("getStatus")), "<ok {\"reply\":\"OK\"}>") << c.packet;
+    broker.send(c.bytes);
+    ASSERT_TRUE(broker.closed(1)) << c.packet;  // the client let go once its loop had ended
+    EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: " + c.reason) << c.packet;
+  }
 }
 
 TEST_F(MqttTest, AnOversizedConnackIsRefusedOnItsHeader) {
@@ -544,7 +567,8 @@ TEST_F(MqttTest, AReplyInFrontOfAnOversizedPacketAnswersItsCall) {
     EXPECT_EQ(error_of(rpc("getStatus")), "<ok {\"reply\":\"OK\"}>") << "run " << run;
     // Then the session is dead: the broker sees it go, and the next call is refused.
     ASSERT_TRUE(broker.closed(run)) << "run " << run;
-    EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: The client is not currently connected.");
+    EXPECT_EQ(error_of(rpc("getStatus")),
+              "Error publicando RPC MQTT: Incoming packet of 10241 bytes exceeds the limit of 10240 bytes.");
   }
 }
 

@@ -100,7 +100,7 @@ void MqttConnection::start(std::shared_ptr<MqttReplySlot> pending_reply, std::sh
 
 std::optional<std::string> MqttConnection::publish(const std::string& topic, const std::string& payload) {
   std::lock_guard guard(handle_mutex_);
-  if (ended_) return error_text(MOSQ_ERR_NO_CONN, 0);
+  if (ended_) return *ended_;
   if (std::size_t bytes = mqtt_publish_packet_size(topic.size(), payload.size(), 1); bytes > mqtt_packet_limit) {
     // A bad topic is refused at once, as always; the size only breaks the connection.
     if (int code = libmosquitto().pub_topic_check2(topic.data(), topic.size()); code != MOSQ_ERR_SUCCESS)
@@ -141,9 +141,10 @@ void MqttConnection::run() {
   }
   {
     // Ended before the waiting call hears of it, so that its next call is
-    // refused at the publish instead of queued on a dead connection.
+    // refused at the publish instead of queued on a dead connection, and
+    // told why even when no call waited as the connection broke.
     std::lock_guard guard(handle_mutex_);
-    ended_ = true;
+    ended_ = error.empty() ? error_text(MOSQ_ERR_NO_CONN, 0) : error;
     libmosquitto().destroy(std::exchange(mosq_, nullptr));
   }
   guard_.reset();

@@ -72,7 +72,8 @@ class MqttConnection : public std::enable_shared_from_this<MqttConnection> {
 
   // Guards the handle's life against other threads' requests.
   std::mutex handle_mutex_;
-  bool ended_ = false;
+  // Once the loop has ended: why, for every later request to name.
+  std::optional<std::string> ended_;
 
   std::mutex failure_mutex_;
   std::string failure_;  // set by callbacks and publishers, read by the loop

@@ -13,6 +13,10 @@ controls under /__sim/modbus/ on the REST listener:
                                 several registers instead of the request's ({}: back to those)
                                 {"read_count": N}   N registers (byte count 2N) in the reply to every read,
                                 whatever quantity was asked (null: back to that)
+                                {"reply_function": F}   F as the function code of every response that is not
+                                an exception (null: the request's)
+                                {"reply_extra": N}   N zero bytes after every response's PDU, counted in its
+                                MBAP length: a read's byte count then disagrees with the length (0: none)
   POST /__sim/modbus/reset      normal answers again (registers are kept)
   GET  /__sim/modbus/registers  the holding registers written so far, {address: value}
 
@@ -73,6 +77,8 @@ class Controls(Recorder):
         self.reply_header = {}
         self.write_echo = {}
         self.read_count = None
+        self.reply_function = None
+        self.reply_extra = 0
 
     def forced_exception(self, request):
         with self.lock:
@@ -157,6 +163,15 @@ class ModbusServer(socketserver.ThreadingTCPServer):
         self.device.start_ota(url_from_registers(words))
 
     def answer(self, pdu):
+        """The response PDU to one request PDU, as the controls bend it."""
+        reply = self.own_answer(pdu)
+        with self.controls.lock:
+            function, extra = self.controls.reply_function, self.controls.reply_extra
+        if function is not None and not reply[0] & 0x80:
+            reply = bytes([function]) + reply[1:]
+        return reply + bytes(extra)
+
+    def own_answer(self, pdu):
         """The response PDU to one request PDU."""
         request = decode(pdu)
         function = request["function"]
@@ -216,6 +231,10 @@ class ModbusServer(socketserver.ThreadingTCPServer):
                 self.controls.write_echo = dict(wanted["write_echo"])
             if "read_count" in wanted:
                 self.controls.read_count = wanted["read_count"]
+            if "reply_function" in wanted:
+                self.controls.reply_function = wanted["reply_function"]
+            if "reply_extra" in wanted:
+                self.controls.reply_extra = int(wanted["reply_extra"])
         if "version" in wanted:
             with self.device.lock:
                 self.device.firmware_version = int(wanted["version"])

@@ -88,7 +88,8 @@ test('over Bluetooth, MQTT and ThingsBoard a reply carrying `error` fails every 
 
 test('a refusal without a text reads as a refusal; replies without `error`, and TCP/IP data, pass', async () => {
   open('mqtt');
-  for (const answer of [{ error: '' }, { error: ' ' }, { error: '\u00a0\u3000' }, { error: '\u200b\ufeff\u2060' }, { error: null },
+  for (const answer of [{ error: '' }, { error: ' ' }, { error: '\u00a0\u3000' }, { error: '\u200b\ufeff\u2060' },
+    { error: '\u200e\u200f\u202b\u2067\u061c' }, { error: '\u0301\u20dd \u05b4\ufe0f' }, { error: null },
     { error: 0 }, { error: { code: 7 } }]) {
     bridge.reply = () => answer;
     assert.deepEqual(await result(api.setDout(1, 1)), { error: 'El equipo rechazó el pedido' }, JSON.stringify(answer));
