@@ -176,7 +176,7 @@ function elseMayFollow(context) {
 // prediction runs within the compile's budget, and its failure is the
 // message. One reading decides the ifs inside it too: each if of a long
 // chain would read the rest again.
-function predictingCleanIfsQuickly(parser, tokens, budget) {
+function predictingCleanIfsQuickly(parser, tokens, budget, quickFailure) {
     const probe = quickParser(tokens);
     const within = budget.bounding(parser, decisionOf(parser, tamvikCReportingParser.RULE_ifStatement));
     const [withoutElse, withElse] = [1, 2];
@@ -196,11 +196,13 @@ function predictingCleanIfsQuickly(parser, tokens, budget) {
             for (const child of node.children ?? []) if (child.children) pending.push(child);
         }
     };
-    // The ifs still open at the fault, and those read whole before it: an if
-    // is read once, however many ifs of a faulty nest come after it.
+    // The ifs still open at the fault, and those read whole before it within
+    // its top-level statement: an if is read once, however many ifs of a
+    // faulty nest come after it.
     const readToFault = (failure) => {
         let inner = null;
         for (const open of failure.open()) {
+            if (open instanceof tamvikCParser.ProgramContext) break;
             for (const child of open.children ?? []) if (child !== inner && child.children) readWhole(child);
             inner = open;
             if (!(open instanceof tamvikCParser.IfStatementContext)) continue;
@@ -221,6 +223,8 @@ function predictingCleanIfsQuickly(parser, tokens, budget) {
             input.seek(at);
         }
     };
+    // The quick parse that found the fault has read its statement already.
+    readToFault(quickFailure);
     return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input, context, predict) => {
         const at = input.index;
         if (!known.has(at)) read(at, input);
@@ -333,14 +337,15 @@ function quickFrom(tokens, at) {
         // The reporting parser starts with the last top-level statement begun:
         // the one holding the fault, or the one the fault follows.
         const last = failure.program.children?.at(-1);
-        return { fault: failure.offending.tokenIndex, from: last?.start.tokenIndex ?? at };
+        return { fault: failure.offending.tokenIndex, from: last?.start.tokenIndex ?? at, failure };
     }
 }
 
 // The reporting parser reads from the statement holding the fault; gives
 // where the quick parser takes over again, or null at the end of input.
-function reportFrom(tokens, { from, fault }, collector, budget) {
-    const parser = predictingCleanIfsQuickly(listening(new tamvikCReportingParser(tokens), collector), tokens, budget);
+function reportFrom(tokens, { from, fault, failure }, collector, budget) {
+    const reporting = listening(new tamvikCReportingParser(tokens), collector);
+    const parser = predictingCleanIfsQuickly(reporting, tokens, budget, failure);
     parser.addParseListener(new HandBackWhenClean(parser, fault));
     tokens.seek(from);
     try {
