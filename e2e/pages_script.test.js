@@ -306,11 +306,13 @@ test('"Compilar" shows the same errors for the same text, again and in a fresh w
   const [, , faulty] = slowShapes().find(([shape]) => shape.startsWith('31 lines'));
   const expected = compileStatus(compile(faulty)).text;
   await setEditor(faulty);
-  await app.execute(`window.shownNotices = [];
+  await app.execute(`window.errorNotices = [];
     const n = document.getElementById('sc-notice');
-    new MutationObserver(() => window.shownNotices.push(n.hidden ? '' : n.textContent))
-      .observe(n, { attributes: true, childList: true, characterData: true, subtree: true });`);
-  const results = (count) => app.waitFor(`return window.shownNotices.filter((text) => text.startsWith('✗')).length >= ${count};`, 30_000);
+    window.errorWatch = new MutationObserver(() => {
+      if (!n.hidden && n.textContent.startsWith('✗')) window.errorNotices.push(n.textContent);
+    });
+    window.errorWatch.observe(n, { attributes: true, childList: true, characterData: true, subtree: true });`);
+  const results = (count) => app.waitFor(`return window.errorNotices.length >= ${count};`, 30_000);
   await press('sc-compile');
   await results(1);
   await press('sc-compile');
@@ -323,8 +325,7 @@ test('"Compilar" shows the same errors for the same text, again and in a fresh w
     compileText(arguments[0]);
     compileText(arguments[1]);`, SCRIPT, faulty);
   await results(3);
-  assert.deepEqual((await app.execute('return window.shownNotices;')).filter((text) => text.startsWith('✗')),
-    [expected, expected, expected]);
+  assert.deepEqual(await app.execute('window.errorWatch.disconnect(); return window.errorNotices;'), [expected, expected, expected]);
 });
 
 // A decision tree of if/else without braces, 8 deep, 770 lines: with a
