@@ -28,13 +28,18 @@ export class PredictionBudget {
         this.charged = new Map();
     }
 
+    // The parts of a DFA this compile has used, of one owner.
+    used(owner) {
+        if (!this.charged.has(owner)) this.charged.set(owner, new Set());
+        return this.charged.get(owner);
+    }
+
     // Charges what making a part of the DFA cost, the first time this
     // compile uses it.
     charge(owner, key) {
-        const charged = this.charged.get(owner) ?? new Set();
-        this.charged.set(owner, charged);
-        if (charged.has(key)) return;
-        charged.add(key);
+        const used = this.used(owner);
+        if (used.has(key)) return;
+        used.add(key);
         this.spend(madeFor.get(owner)?.get(key) ?? 0, false);
     }
 
@@ -67,8 +72,7 @@ export class PredictionBudget {
             const part = make();
             if (!madeFor.has(owner)) madeFor.set(owner, new Map());
             madeFor.get(owner).set(key, made - before);
-            if (!this.charged.has(owner)) this.charged.set(owner, new Set());
-            this.charged.get(owner).add(key);
+            this.used(owner).add(key);
             return part;
         };
         const [step, reach, existing, target, start] = ["closure_", "computeReachSet", "getExistingTargetState",
