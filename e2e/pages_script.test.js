@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { compile } from '../ui/script/compiler.js';
+import { slowShapes } from '../ui/script/corpus/shapes.mjs';
 import { serializeScriptFields, unpackSourceCode } from '../ui/script/fields.js';
 import { compileStatus } from '../ui/src/pages/scriptView.js';
 import { ownLoopback, startApp, startSim } from './harness.js';
@@ -296,6 +297,35 @@ test('a long compile leaves the page answering: "Compilando…" shows and typing
   assert.equal(await notice(), '');
   assert.equal(await app.execute("return document.querySelectorAll('.cm-error-gutter-line').length;"), 0);
   assert.match(await editorText(), /^\/\/ typed while compiling\nint other;/);
+});
+
+// The same text gets the same messages whatever the worker compiled before:
+// a second "Compilar", then one in a fresh worker, which a compile still
+// running when the next is asked for leaves behind.
+test('"Compilar" shows the same errors for the same text, again and in a fresh worker', async () => {
+  const [, , faulty] = slowShapes().find(([shape]) => shape.startsWith('31 lines'));
+  const expected = compileStatus(compile(faulty)).text;
+  await setEditor(faulty);
+  await app.execute(`window.errorNotices = [];
+    const n = document.getElementById('sc-notice');
+    window.errorWatch = new MutationObserver(() => {
+      if (!n.hidden && n.textContent.startsWith('✗')) window.errorNotices.push(n.textContent);
+    });
+    window.errorWatch.observe(n, { attributes: true, childList: true, characterData: true, subtree: true });`);
+  const results = (count) => app.waitFor(`return window.errorNotices.length >= ${count};`, 30_000);
+  await press('sc-compile');
+  await results(1);
+  await press('sc-compile');
+  await results(2);
+  await app.execute(`const view = ${"document.querySelector('#sc-editor-card .cm-content').cmTile.root.view"};
+    const compileText = (text) => {
+      view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text }, userEvent: 'input' });
+      document.getElementById('sc-compile').click();
+    };
+    compileText(arguments[0]);
+    compileText(arguments[1]);`, SCRIPT, faulty);
+  await results(3);
+  assert.deepEqual(await app.execute('window.errorWatch.disconnect(); return window.errorNotices;'), [expected, expected, expected]);
 });
 
 // A decision tree of if/else without braces, 8 deep, 770 lines: with a

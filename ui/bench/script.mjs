@@ -64,13 +64,16 @@ faultTable([200, 800, 1000], FAULTS);
 faultTable([1000, 2000], LEXER_FAULTS);
 
 // Shapes of if/else whose faults were slow to report, beside the same
-// shape without its fault.
+// shape without its fault; the last column against the larger of that and
+// the first case above, 1,000 realistic lines.
 console.log("");
-console.log("| shape | lines | without the fault | with it | ratio |");
-console.log("|---|---|---|---|---|");
+console.log("| shape | lines | without the fault | with it | ratio | ratio to the larger of both |");
+console.log("|---|---|---|---|---|---|");
+const realistic = time(cases[0][1]).median;
 for (const [what, clean, faulty] of slowShapes()) {
     const floor = time(clean).median;
     const { median } = time(faulty);
-    console.log(`| ${what} | ${faulty.split("\n").length} | ${ms(floor)} | ${ms(median)} | ${(median / floor).toFixed(2)} |`);
+    const ratios = [floor, Math.max(floor, realistic)].map((base) => (median / base).toFixed(2));
+    console.log(`| ${what} | ${faulty.split("\n").length} | ${ms(floor)} | ${ms(median)} | ${ratios.join(" | ")} |`);
 }
 console.log(`\nload average (1, 5, 15 min): ${loadavg().map((l) => l.toFixed(2)).join(", ")}`);

@@ -395,6 +395,12 @@ describe("function bodies whose end can or cannot be reached", () => {
         ["arithmetic and logic over numbers",
             `while ((3 - 2) * 4 > 2 && !(8 % 4 != 0) && 6 / 3 == 2 && -2147483647 - 1 != 0) ${stepUntilFour}`, null],
         ["a built-in constant", `while (LED_ON) ${stepUntilFour}`, null],
+        // Past the signed range a number's value is not sure, but one whose 32
+        // bits are not all zero is not zero on any reading, nor is its negation.
+        ["a negation past the signed range", `while (-(-2147483647 - 1)) ${stepUntilFour}`, null],
+        ["a number past the signed range", `while (0x80000000) ${stepUntilFour}`, null],
+        ["a number past 32 bits", `while (4294967297) ${stepUntilFour}`, null],
+        ["the least number, negated as written", `while (-2147483648) ${stepUntilFour}`, null],
         ["a for loop without an end", "for (a = 0; 1; a++) { if (a > 3) return 1; }", null],
         ["a loop that only returns", "while (1) return a;",
             "10 00 17 57 00 02 F2 01 00 00 00 01 12 00 16 F0 01 00 58 10 00 09 58 51"],
@@ -419,9 +425,8 @@ describe("function bodies whose end can or cannot be reached", () => {
         ["a float negated", `while (!0.0) ${stepUntilFour}`, 3],
         ["a sum past the signed range", `while (2147483647 + 1) ${stepUntilFour}`, 3],
         ["a product past the signed range", `while (65536 * 32768) ${stepUntilFour}`, 3],
-        ["a negation past the signed range", `while (-(-2147483647 - 1)) ${stepUntilFour}`, 3],
-        ["a number past the signed range", `while (0x80000000) ${stepUntilFour}`, 3],
-        ["a number past 32 bits", `while (4294967297) ${stepUntilFour}`, 3],
+        ["a number past 32 bits that are all zero", `while (4294967296) ${stepUntilFour}`, 3],
+        ["a negation past the signed range compared", `while (-2147483648 == -2147483647 - 1) ${stepUntilFour}`, 3],
         ["a division that is not exact", `while (3 / 2) ${stepUntilFour}`, 3],
         ["a remainder of a division that is not exact", `while (7 % 2) ${stepUntilFour}`, 3],
         ["a division by zero", `while (1 / 0) ${stepUntilFour}`, 3],
@@ -433,6 +438,20 @@ describe("function bodies whose end can or cannot be reached", () => {
             else assert.deepEqual(errorsOf(source(body)), [{ message: fallsThrough, line: expected }]);
         });
     }
+
+    it("reads a number the same written in the condition and through a constant", () => {
+        const numbers = [
+            ["-2147483648", null], ["-0x80000000", null], ["2147483648", null], ["0x80000000", null],
+            ["4294967297", null], ["-5", null], ["4294967296", 3], ["0", 3], ["-0", 3],
+        ];
+        for (const [number, expected] of numbers) {
+            const written = source(`while (${number}) ${stepUntilFour}`);
+            const named = `const M = ${number};\n${source(`while (M) ${stepUntilFour}`)}`;
+            const outcome = (line) => (expected === null ? [] : [{ message: fallsThrough, line }]);
+            assert.deepEqual(errorsOf(written), outcome(expected), number);
+            assert.deepEqual(errorsOf(named), outcome(expected + 1), `const M = ${number}`);
+        }
+    });
 
     it("takes a constant the program declares", () => {
         compiled(`const UNO = 1;\n${source(`while (UNO) ${stepUntilFour}`)}`);

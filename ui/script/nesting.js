@@ -98,9 +98,13 @@ export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRAN
         return null;
     };
     // A bracket still open where a statement goes lacks its closing one: the
-    // parser reports that fault, and what follows nests as written.
+    // parser reports that fault, and what follows nests as written. Gives
+    // whether the bracket closed was the condition of an if, while or for,
+    // whose statement then starts here.
     const closeUnclosed = () => {
-        while (open.at(-1)?.kind === "(" || open.at(-1)?.kind === "[") pop();
+        let condition = false;
+        while (open.at(-1)?.kind === "(" || open.at(-1)?.kind === "[") condition = pop().weight === 0;
+        return condition;
     };
     const tooDeep = (line) => ({ line, message: M.nestedTooDeep({ max: levels }) });
     const stream = tokens(source);
@@ -111,10 +115,10 @@ export function firstTooDeep(source, { levels = MAX_NESTING, branches = MAX_BRAN
     while (token) {
         const following = stream.next().value;
         const { text, line } = token;
-        if (STATEMENT_LEVEL.has(text)) closeUnclosed();
+        const conditionCut = STATEMENT_LEVEL.has(text) && closeUnclosed();
         const top = open.at(-1);
         // The braces of a statement's body are the statement's level.
-        const body = text === "{" && (headClosed || previous === "else");
+        const body = text === "{" && (headClosed || conditionCut || previous === "else");
         headClosed = false;
         if (text === "if" && previous === "else" && top?.kind === "if-else") {
             top.kind = "if";

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { compile } from "./compiler.js";
-import { editingBranch, elseIfChain } from "./corpus/shapes.mjs";
+import { editingBranch, elseIfChain, nestedBraces } from "./corpus/shapes.mjs";
 import { compilerMessages as M } from "./messages.js";
 import { firstTooDeep } from "./nesting.js";
 
@@ -70,13 +70,21 @@ test("splits numbers and words as the lexer does", () => {
 });
 
 test("nesting counts as the script is written: a body's braces are its statement's level, a missing ')' is a syntax error", () => {
-    const nestedBraces = (count) => `int x;\n${"if (x > 1) {\n".repeat(count)}x = 1;\n${"}\n".repeat(count)}`;
+    // The innermost head of `count` nested braced ifs, edited.
+    const innermost = (count, edit) => nestedBraces(count).replace(`if (x > ${count - 1}) {`, edit);
     const topLevel = "{<EOF>, '++', '--', 'int', 'uint', 'long', 'ulong', 'float', 'const', 'alias', 'static', 'telemetry', " +
         "'attribute', 'shared', 'calendar', 'if', 'while', 'for', 'task', 'function', 'return', 'slave', '{', VARID}";
     const cases = [
         ["51 nested braced ifs", nestedBraces(51), []],
         ["100 nested braced ifs", nestedBraces(100), []],
         ["101 nested braced ifs", nestedBraces(101), [[M.nestedTooDeep({ max: 100 }), 102]]],
+        // The braces after a condition left open are still its statement's.
+        ["')' missing innermost of 100 nested braced ifs", innermost(100, (head) => head.replace(")", "")),
+            [["missing ')' at '{'", 101]]],
+        ["')' missing innermost of 99 nested braced ifs and a while", innermost(100, () => "while (x > 99 {"),
+            [["missing ')' at '{'", 101]]],
+        ["')' missing innermost of 101 nested braced ifs", innermost(101, (head) => head.replace(")", "")),
+            [[M.nestedTooDeep({ max: 100 }), 102]]],
         ["')' missing in the second branch of 300", elseIfChain(300, { branch: editingBranch(1, (text) => text.replace(")", "")) }),
             [["no viable alternative at input 'if(y==1{'", 6], [`extraneous input 'else' expecting ${topLevel}`, 9]]],
         ["')' missing in the first of 300 braceless branches",

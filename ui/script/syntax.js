@@ -10,6 +10,7 @@ import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCParser from "./generated/tamvikCParser.js";
 import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
 import { compilerMessages as M } from "./messages.js";
+import { PredictionBudget } from "./predictionBudget.js";
 
 export { default as tamvikCVisitor } from "./generated/tamvikCVisitor.js";
 export { tamvikCParser };
@@ -74,58 +75,21 @@ function predictingElseByNextToken(parser) {
         (input) => (input.LA(1) === tamvikCParser.ELSESTATEMENT ? 1 : 2));
 }
 
+// The one decision of a rule.
+const decisionOf = (parser, rule) => parser._interp.atn.decisionToState.findIndex((state) => state.ruleIndex === rule);
+
 // Replaces the prediction of the one decision of a rule; `choose` gives the
 // alternative from the input, the rule's context and the adaptive
 // prediction, which it may call.
 function predictingIn(parser, rule, choose) {
     const simulator = parser._interp;
-    const decision = simulator.atn.decisionToState.findIndex((state) => state.ruleIndex === rule);
+    const decision = decisionOf(parser, rule);
     const predict = simulator.adaptivePredict.bind(simulator);
     simulator.adaptivePredict = (input, at, context) => {
         if (at !== decision) return predict(input, at, context);
         return choose(input, context, () => predict(input, at, context));
     };
     return parser;
-}
-
-class PastBudget extends Error {}
-
-// How much the adaptive predictions of ifs may do, counted in the
-// configurations of their reach sets summed over the tokens read: one
-// prediction, and all of one reporting parser's (in the corpus at most
-// about 8,000 and 15,000). A faulty if whose else could go to another if is
-// predicted over everything up to its fault, at a cost that grows steeply
-// with the ifs nested around it; past a budget the quick reading's choice
-// stands instead.
-const PREDICTION_WORK = 20_000;
-const PREDICTIONS_WORK = 40_000;
-
-// Bounds the parser's adaptive predictions: `within(predict, fallback)`
-// gives `predict()`, or `fallback` once the prediction runs past a budget.
-function boundingPredictions(parser) {
-    const simulator = parser._interp;
-    const reach = simulator.computeReachSet.bind(simulator);
-    let [left, leftInAll] = [Infinity, PREDICTIONS_WORK];
-    simulator.computeReachSet = (closure, token, fullContext) => {
-        const reached = reach(closure, token, fullContext);
-        if (left === Infinity) return reached;
-        const work = reached?.items.length ?? 0;
-        left -= work;
-        leftInAll -= work;
-        if (left < 0 || leftInAll < 0) throw new PastBudget();
-        return reached;
-    };
-    return (predict, fallback) => {
-        left = PREDICTION_WORK;
-        try {
-            return predict();
-        } catch (failure) {
-            if (failure instanceof PastBudget) return fallback;
-            throw failure;
-        } finally {
-            left = Infinity;
-        }
-    };
 }
 
 // Ends a quick parse at its first syntax error: the reporting parser gives
@@ -209,11 +173,12 @@ function elseMayFollow(context) {
 // else could go to another if, the else it takes or leaves is that choice.
 // Where it fails past the if's 'else', after a then part that ends in no if,
 // and no enclosing if could take that 'else', the if has one. Otherwise the
-// prediction runs, and its failure is the message. One reading decides the
-// ifs inside it too: each if of a long chain would read the rest again.
-function predictingCleanIfsQuickly(parser, tokens) {
+// prediction runs within the compile's budget, and its failure is the
+// message. One reading decides the ifs inside it too: each if of a long
+// chain would read the rest again.
+function predictingCleanIfsQuickly(parser, tokens, budget, quickFailure) {
     const probe = quickParser(tokens);
-    const within = boundingPredictions(parser);
+    const within = budget.bounding(parser, decisionOf(parser, tamvikCReportingParser.RULE_ifStatement));
     const [withoutElse, withElse] = [1, 2];
     const known = new Map();
     const quickChoice = new Map();
@@ -231,8 +196,15 @@ function predictingCleanIfsQuickly(parser, tokens) {
             for (const child of node.children ?? []) if (child.children) pending.push(child);
         }
     };
+    // The ifs still open at the fault, and those read whole before it within
+    // its top-level statement: an if is read once, however many ifs of a
+    // faulty nest come after it.
     const readToFault = (failure) => {
+        let inner = null;
         for (const open of failure.open()) {
+            if (open instanceof tamvikCParser.ProgramContext) break;
+            for (const child of open.children ?? []) if (child !== inner && child.children) readWhole(child);
+            inner = open;
             if (!(open instanceof tamvikCParser.IfStatementContext)) continue;
             const clearElse = open.ELSESTATEMENT() !== null && tailIf(open.statement(0)) === null;
             readIf(open, clearElse);
@@ -251,6 +223,8 @@ function predictingCleanIfsQuickly(parser, tokens) {
             input.seek(at);
         }
     };
+    // The quick parse that found the fault has read its statement already.
+    readToFault(quickFailure);
     return predictingIn(parser, tamvikCReportingParser.RULE_ifStatement, (input, context, predict) => {
         const at = input.index;
         if (!known.has(at)) read(at, input);
@@ -363,14 +337,15 @@ function quickFrom(tokens, at) {
         // The reporting parser starts with the last top-level statement begun:
         // the one holding the fault, or the one the fault follows.
         const last = failure.program.children?.at(-1);
-        return { fault: failure.offending.tokenIndex, from: last?.start.tokenIndex ?? at };
+        return { fault: failure.offending.tokenIndex, from: last?.start.tokenIndex ?? at, failure };
     }
 }
 
 // The reporting parser reads from the statement holding the fault; gives
 // where the quick parser takes over again, or null at the end of input.
-function reportFrom(tokens, { from, fault }, collector) {
-    const parser = predictingCleanIfsQuickly(listening(new tamvikCReportingParser(tokens), collector), tokens);
+function reportFrom(tokens, { from, fault, failure }, collector, budget) {
+    const reporting = listening(new tamvikCReportingParser(tokens), collector);
+    const parser = predictingCleanIfsQuickly(reporting, tokens, budget, failure);
     parser.addParseListener(new HandBackWhenClean(parser, fault));
     tokens.seek(from);
     try {
@@ -394,10 +369,11 @@ function collecting(read, collector) {
 
 // The quick parser reads the clean stretches, the reporting parser each
 // stretch from the top-level statement holding a fault until it is clean
-// again.
+// again, all within one prediction budget.
 function readFaults(tokens, firstFault, collector) {
+    const budget = new PredictionBudget();
     for (let quick = firstFault; !quick.tree;) {
-        const resume = reportFrom(tokens, quick, collector);
+        const resume = reportFrom(tokens, quick, collector, budget);
         if (resume === null) return;
         quick = quickFrom(tokens, resume);
     }

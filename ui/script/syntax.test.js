@@ -5,13 +5,22 @@ import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync,
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { Worker } from "node:worker_threads";
 import { CharStreams, CommonTokenStream } from "antlr4";
 import { nestedIfElse, slowShapes } from "./corpus/shapes.mjs";
 import tamvikCLexer from "./generated/tamvikCLexer.js";
 import tamvikCReportingParser from "./generated/tamvikCReportingParser.js";
+import { compile } from "./compiler.js";
 import { parseScript, SyntaxErrorCollector } from "./syntax.js";
 
 const here = dirname(fileURLToPath(import.meta.url));
+
+// The whole numbers from first to last.
+const range = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
+
+// What may start a top-level declaration or statement.
+const topLevel = "{<EOF>, '++', '--', 'int', 'uint', 'long', 'ulong', 'float', 'const', 'alias', 'static', 'telemetry', " +
+    "'attribute', 'shared', 'calendar', 'if', 'while', 'for', 'task', 'function', 'return', 'slave', '{', VARID}";
 
 function lex(source) {
     const lexer = new tamvikCLexer(CharStreams.fromString(source));
@@ -124,8 +133,6 @@ test("a faulty if or return is reported from where its statement starts", () => 
 });
 
 test("a faulty script reads the same around its faults as when read whole", () => {
-    const topLevel = "{<EOF>, '++', '--', 'int', 'uint', 'long', 'ulong', 'float', 'const', 'alias', 'static', 'telemetry', " +
-        "'attribute', 'shared', 'calendar', 'if', 'while', 'for', 'task', 'function', 'return', 'slave', '{', VARID}";
     const inBlock = "{'++', '--', 'if', 'while', 'for', 'task', 'return', '{', '}', VARID}";
     const operand = "{'!', '~', '++', '--', '-', '(', DECLITERAL, FLOATLITERAL, HEXLITERAL, VARID}";
     const cases = [
@@ -186,7 +193,6 @@ test("slave parameters keep MAC literals and lose their spacing in the node text
 });
 
 test("syntax errors carry the lines the editor marks", () => {
-    const lines = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
     const undecided = (gap) => `${"\n".repeat(9)}int${"\n".repeat(gap)}x +;\ny = 1;`;
     const noViable = "no viable alternative at input 'intx+'";
     const cases = [
@@ -195,8 +201,8 @@ test("syntax errors carry the lines the editor marks", () => {
         ["x = 1\ny = 2;", [["mismatched input 'y' expecting ';'", 1]]],
         ["x = (1\n;", [["missing ')' at ';'", 1]]],
         ["task {\nx = 1;\n", [["extraneous input '<EOF>' expecting {'++', '--', 'if', 'while', 'for', 'task', 'return', '{', '}', VARID}", 3]]],
-        [undecided(2), [...lines(10, 12).map((l) => [noViable, l]), ["mismatched input ';' expecting '='", 12]]],
-        [undecided(29), [...lines(10, 39).map((l) => [noViable, l]), ["mismatched input ';' expecting '='", 39]]],
+        [undecided(2), [...range(10, 12).map((l) => [noViable, l]), ["mismatched input ';' expecting '='", 12]]],
+        [undecided(29), [...range(10, 39).map((l) => [noViable, l]), ["mismatched input ';' expecting '='", 39]]],
         [undecided(30), [[noViable, 10], ["mismatched input ';' expecting '='", 40]]],
         ["x = 1;\n#\ny = 2;", [["token recognition error at: '#'", 2]]],
         ["x = 1;\r\n\u00e9\fy = 2;", [["token recognition error at: '\u00e9'", 2], ["token recognition error at: '\f'", 2]]],
@@ -250,6 +256,10 @@ test("characters no token matches give the messages of the whole reading, in its
 
 test("faulty nests and chains of ifs are reported within a runaway bound", () => {
     const noViable = (text) => `no viable alternative at input '${text}'`;
+    // A leaf without its ';' before the else of its if, and the two elses
+    // that the quick reading then leaves over.
+    const elseLeftOver = (line) => [["mismatched input 'else' expecting ';'", line],
+        [`extraneous input 'else' expecting ${topLevel}`, line], [`extraneous input 'else' expecting ${topLevel}`, line]];
     const expected = {
         "decision tree of braceless if/else, 8 deep, one '@'": [["token recognition error at: '@'", 4]],
         // Past its budget the prediction of the outer ifs gives way to the
@@ -260,6 +270,18 @@ test("faulty nests and chains of ifs are reported within a runaway bound", () =>
         "300-branch else-if chain, ')' missing in its last branch": [[noViable("if(y==299{"), 900]],
         "300-branch braceless chain, ';' missing in its last branch":
             [[noViable("if(y==299)x=299"), 601], [noViable("if(y==299)x=299"), 602], ["mismatched input '<EOF>' expecting ';'", 602]],
+        // One budget for the whole compile: once the first fault has spent
+        // it, each later one gets the quick reading's message at its line.
+        "31 lines, a decision tree 6 deep on one line, ';' missing in its 29th leaf": elseLeftOver(17),
+        "40 lines, that faulty line 10 times": range(17, 26).flatMap(elseLeftOver),
+        "35 lines, that faulty line 5 times": range(17, 21).flatMap(elseLeftOver),
+        "5 braceless decision trees 6 deep, each with an extra ')'": range(0, 4).flatMap((tree) => [
+            ["extraneous input ')' expecting {'++', '--', 'if', 'while', 'for', 'task', 'return', '{', VARID}", 100 + 190 * tree],
+            [`extraneous input 'else' expecting ${topLevel}`, 147 + 190 * tree]]),
+        "10 braceless decision trees 5 deep, each with '=' for '>'": range(0, 9).flatMap((tree) => [
+            ["mismatched input '=' expecting ')'", 52 + 94 * tree], [`extraneous input 'else' expecting ${topLevel}`, 75 + 94 * tree]]),
+        "75 ifs nested in braces, ';' missing innermost": [["mismatched input '}' expecting ';'", 77]],
+        "100 ifs nested in braces, ';' missing innermost": [["mismatched input '}' expecting ';'", 102]],
     };
     const shapes = slowShapes();
     assert.deepEqual(shapes.map(([shape]) => shape), Object.keys(expected));
@@ -269,6 +291,31 @@ test("faulty nests and chains of ifs are reported within a runaway bound", () =>
         assert.ok(performance.now() - start < 10_000, `${shape}: runaway`);
         assert.deepEqual(errors.map((e) => [e.message, e.line]), expected[shape], shape);
     }
+});
+
+// The messages of a compile in a worker of its own, whose parsers have
+// cached nothing yet, as the page's first compile after a fresh start.
+function compiledFresh(source) {
+    const worker = new Worker(`
+        const { parentPort, workerData } = require("node:worker_threads");
+        import(workerData.compiler).then(({ compile }) => parentPort.postMessage(compile(workerData.source).errors));`,
+    { eval: true, workerData: { compiler: new URL("./compiler.js", import.meta.url).href, source } });
+    return new Promise((resolve, reject) => {
+        worker.once("message", resolve);
+        worker.once("error", reject);
+    }).finally(() => worker.terminate());
+}
+
+test("the same text gets the same messages fresh, after other compiles and again", { timeout: 300_000 }, async () => {
+    const faulty = slowShapes().map(([shape, , source]) => [shape, source]);
+    const fresh = await Promise.all(faulty.map(([, source]) => compiledFresh(source)));
+    const corpus = readFileSync(join(here, "corpus", "expected.jsonl"), "utf8").split("\n").filter(Boolean)
+        .map((line) => JSON.parse(line)).filter(({ outcome }) => !outcome.success);
+    for (const { source } of corpus) compile(source);
+    faulty.forEach(([shape, source], i) => {
+        assert.deepEqual(compile(source).errors, fresh[i], `${shape}: after the corpus`);
+        assert.deepEqual(compile(source).errors, fresh[i], `${shape}: again`);
+    });
 });
 
 test("a MAC written with colons fails in the lexer at each colon", () => {
