@@ -26,6 +26,7 @@ function watch(replies, { limit = 2000, period = 1, baseline = null } = {}) {
 const outcome = (promise) => promise.then(() => 'ok', (error) => error.message);
 const idle = { active: false, written: 0, total: 0 };
 const at = (written, total) => ({ active: true, written, total });
+const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
 
 test('progress texts', () => {
   assert.deepEqual(transferText(512 * 1024, 1024 * 1024), { percent: 50, label: '512 KB de 1024 KB' });
@@ -60,7 +61,6 @@ test('how a watch ends', async () => {
 
 // What each reading means against the status read before the URL was sent.
 test('the device\'s readings decide against the baseline: before the start, after it, and without one', async () => {
-  const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
   const unreachable = 'No se pudo conectar a 10.0.0.9:8081';
   const oldDownload = ended(600_000, 600_000);
   const WAITS = TIMEOUT_TEXT;
@@ -164,7 +164,6 @@ test('after the start: how the download ends, how long a moving download is wait
   const PERIOD = 2000;
   const lost = new Error('El equipo no respondió (timeout)');
   const halfway = at(135_450, 300_000);
-  const ended = (written, total, error) => ({ active: false, written, total, ...(error === undefined ? {} : { error }) });
   // 1 KB a poll, as over a modem: 79 % after 8 minutes.
   const modem = (until) => (ms) => at(Math.min(ms, until) / PERIOD * 1024 + 40_000, 300_000);
   const whole = ended(300_000, 300_000);
@@ -215,7 +214,7 @@ test('after the start: how the download ends, how long a moving download is wait
     const w = watchOtaProgress(v.bar, v.percentage, v.label, WATCH_LIMIT_MS, () => {}, { period: PERIOD, status, baseline: ended(0, 0) });
     let result = null;
     let decided = null;
-    w.promise.then(() => 'ok', (error) => error.message).then((r) => { result = r; decided = Date.now() - begun; });
+    outcome(w.promise).then((r) => { result = r; decided = Date.now() - begun; });
     for (let i = 0; i < 600 && result === null; i += 1) {
       t.mock.timers.tick(STEP);
       await settle();
