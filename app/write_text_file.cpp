@@ -1,19 +1,14 @@
 #include "app/write_text_file.h"
 
-#include <atomic>
+#include "app/os_error.h"
+
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-Reply os_error(int code) {
-  return Reply::fail(std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")");
-}
 
 // The path of the file that `path` names once the links at its end are
 // followed: the new file goes beside that file, and the links stay links.
@@ -49,46 +44,51 @@ Reply write_in_place(int fd, std::string_view bytes, const FileWriteCalls& calls
   return written;
 }
 
-// A name of its own beside `target`, created as the file itself would be
-// (0666 less the umask and the folder's default ACL).
-int create_beside(const std::string& target, std::string& name) {
-  static std::atomic<unsigned> serial{0};
-  std::size_t slash = target.rfind('/') + 1;
-  std::string stem = target.substr(0, slash) + "." + target.substr(slash) + "." + std::to_string(::getpid()) + ".";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = stem + std::to_string(serial++) + ".tmp";
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
+// The saved file's owner where we may give it, else its group alone, which
+// any member of it may give; else it stays ours, as a new file would be.
+void take_owner(int fd, const struct stat& existing) {
+  if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) static_cast<void>(::fchown(fd, uid_t(-1), existing.st_gid));
 }
 
-// Once renamed, the new contents are the file's: the folder's flush only
-// hastens the rename to the disk, and its failure does not undo the save.
-void flush_folder(const std::string& target) {
-  std::string folder = target.substr(0, target.rfind('/') + 1);
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-Reply replace(const std::string& target, std::string_view bytes, std::optional<mode_t> mode,
-              const FileWriteCalls& calls) {
-  std::string temporary;
-  int fd = create_beside(target, temporary);
-  if (fd < 0) return os_error(errno);
+// Private to its owner until written whole; then the saved file's owner and
+// mode, set-id bits included (set last: a change of owner clears them). A new
+// file keeps the mode it was created with. Where the file system keeps no
+// permission bits, it cannot be made private and is written as it is.
+Reply fill(int fd, std::string_view bytes, const struct stat* existing, const FileWriteCalls& calls) {
+  struct stat created {};
+  if (!existing && ::fstat(fd, &created) != 0) return os_error(errno);
+  mode_t mode = (existing ? existing->st_mode : created.st_mode) & 07777;
+  if (::fchmod(fd, mode & 0600) != 0 && errno != EPERM) return os_error(errno);
   Reply written = write_all(fd, bytes, calls);
-  if (written.is_ok() && mode && ::fchmod(fd, *mode) != 0) written = os_error(errno);
-  if (written.is_ok() && ::fsync(fd) != 0) written = os_error(errno);
-  if (calls.close(fd) != 0 && written.is_ok()) written = os_error(errno);
-  if (written.is_ok() && ::rename(temporary.c_str(), target.c_str()) != 0) written = os_error(errno);
-  if (!written.is_ok()) {
-    ::unlink(temporary.c_str());
-    return written;
-  }
-  flush_folder(target);
-  return written;
+  if (!written.is_ok()) return written;
+  if (::fsync(fd) != 0) return os_error(errno);
+  if (existing) take_owner(fd, *existing);
+  if (::fchmod(fd, mode) != 0) return os_error(errno);
+  return Reply::ok();
+}
+
+Reply replace_in(int folder, const std::string& name, std::string_view bytes, const struct stat* existing,
+                 const FileWriteCalls& calls) {
+  SaveTemporary temporary(folder, name, existing ? existing->st_mode & 0600 : 0666, calls.open_unnamed);
+  if (!temporary.created().is_ok()) return temporary.created();
+  Reply written = fill(temporary.fd(), bytes, existing, calls);
+  if (calls.close(temporary.fd()) != 0 && written.is_ok()) written = os_error(errno);
+  if (!written.is_ok()) return written;
+  return temporary.replace_target();
+}
+
+Reply replace(const std::string& target, std::string_view bytes, const struct stat* existing,
+              const FileWriteCalls& calls) {
+  std::size_t slash = target.rfind('/') + 1;
+  std::string folder_path = target.substr(0, slash);
+  int folder = ::open(folder_path.empty() ? "." : folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return os_error(errno);
+  Reply replaced = replace_in(folder, target.substr(slash), bytes, existing, calls);
+  // Once renamed, the new contents are the file's: the folder's flush only
+  // hastens the rename to the disk, and its failure does not undo the save.
+  if (replaced.is_ok()) ::fsync(folder);
+  ::close(folder);
+  return replaced;
 }
 
 }  // namespace
@@ -100,19 +100,16 @@ Reply write_text_file_with(const std::string& path, std::string_view contents, c
   // read-only file or a folder, and what kind of file it is.
   int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) return os_error(errno);
-  std::optional<mode_t> mode;
-  if (fd >= 0) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-      int code = errno;
-      ::close(fd);
-      return os_error(code);
-    }
-    if (!S_ISREG(status.st_mode)) return write_in_place(fd, contents, calls);
-    mode = status.st_mode & 07777;
+  if (fd < 0) return replace(target, contents, nullptr, calls);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    int code = errno;
     ::close(fd);
+    return os_error(code);
   }
-  return replace(target, contents, mode, calls);
+  if (!S_ISREG(status.st_mode)) return write_in_place(fd, contents, calls);
+  ::close(fd);
+  return replace(target, contents, &status, calls);
 }
 
 Reply write_text_file(std::string path, std::string contents) {

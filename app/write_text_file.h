@@ -1,10 +1,12 @@
 #pragma once
 // Writes a text file the page exports (configuration, logs) where the user
 // chose. A regular file is replaced whole or not at all: the bytes go to a
-// new file beside it, flushed to disk and renamed over it, so a write that
-// fails part-way (disk full, a size limit, an I/O error) leaves the previous
-// file as it was.
+// new file beside it that only its owner can read, flushed to disk, given the
+// file's owner and mode and renamed over it, so a write that fails part-way
+// (disk full, a size limit, an I/O error) or a save that is killed leaves the
+// previous file as it was.
 
+#include "app/save_temporary.h"
 #include "core/reply.h"
 
 #include <sys/types.h>
@@ -16,10 +18,11 @@
 Reply write_text_file(std::string path, std::string contents);
 
 // The system calls that can fail part-way, replaceable so that tests can make
-// them write less or fail.
+// them write less or fail, or stand for a file system without unnamed files.
 struct FileWriteCalls {
   ssize_t (*write)(int fd, const void* data, std::size_t size);
   int (*close)(int fd);
+  SaveTemporary::OpenUnnamed open_unnamed = open_unnamed_file;
 };
 
 Reply write_text_file_with(const std::string& path, std::string_view contents, const FileWriteCalls& calls);

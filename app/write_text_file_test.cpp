@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -210,4 +214,178 @@ TEST_F(WriteTextFile, AFifoIsWrittenNotReplaced) {
   ::close(reader);
   EXPECT_EQ(std::string(got, std::size_t(std::max<ssize_t>(n, 0))), "through");
   EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// The memory devices' nodes, made in the test's folder: the device itself
+// takes the text, or refuses it as only it does.
+TEST_F(WriteTextFile, ACharacterDeviceIsWrittenNotReplaced) {
+  const struct {
+    const char* name;
+    unsigned minor;
+    const char* error;
+  } devices[] = {
+      {"null", 3, ""},
+      {"full", 7, "No space left on device (os error 28)"},
+  };
+  for (const auto& device : devices) {
+    SCOPED_TRACE(device.name);
+    auto node = dir / device.name;
+    if (::mknod(node.c_str(), S_IFCHR | 0600, ::makedev(1, device.minor)) != 0 && errno == EPERM)
+      GTEST_SKIP() << "making a device node needs root";
+    EXPECT_EQ(write_text_file(node.string(), kNext).error(), device.error);
+    EXPECT_TRUE(fs::is_character_file(node));
+  }
+  EXPECT_EQ(names_in(dir), (std::vector<std::string>{"full", "null"}));
+}
+
+// The new text is private until it is whole: with or without unnamed files,
+// no one the saved file does not allow can read it, and nothing of a killed
+// save piles up.
+namespace {
+
+int no_unnamed_files(int, mode_t) {
+  errno = EOPNOTSUPP;
+  return -1;
+}
+
+const struct {
+  const char* name;
+  SaveTemporary::OpenUnnamed open_unnamed;
+} kFileSystems[] = {
+    {"with unnamed files", open_unnamed_file},
+    {"without unnamed files", no_unnamed_files},
+};
+
+// write(2) that notes the new file's mode as its first byte is written.
+mode_t mode_before_first_byte;
+ssize_t notes_mode_then_writes(int fd, const void* data, std::size_t size) {
+  struct stat status {};
+  if (::lseek(fd, 0, SEEK_CUR) == 0 && ::fstat(fd, &status) == 0) mode_before_first_byte = status.st_mode & 07777;
+  return ::write(fd, data, size);
+}
+
+// write(2) for a save in a child: writes 64 KiB, then says so on one pipe
+// and waits on the other until the test kills it or ends.
+int said_started = -1;
+int wait_for_test = -1;
+ssize_t writes_then_waits(int fd, const void* data, std::size_t size) {
+  if (::lseek(fd, 0, SEEK_CUR) == 0) return ::write(fd, data, std::min<std::size_t>(size, 65536));
+  char byte = 1;
+  if (::write(said_started, &byte, 1) == 1) static_cast<void>(::read(wait_for_test, &byte, 1));
+  errno = EIO;
+  return -1;
+}
+
+// Files beside `file` that others than their owner may read.
+std::vector<std::string> readable_by_others_beside(const fs::path& file) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(file.parent_path()))
+    if (entry.path() != file && (entry.symlink_status().permissions() & (fs::perms::group_read | fs::perms::others_read)) !=
+                                    fs::perms::none)
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+// Set-id and sticky bits included; where the test may give files away (as
+// root), the file is another user's and stays so. A new file, private while
+// written too, then takes 0666 less the umask.
+TEST_F(WriteTextFile, TheNewTextIsTheOwnersAloneUntilWholeAndTheFileKeepsItsModeAndOwner) {
+  auto path = dir / "export.json";
+  const std::optional<mode_t> modes[] = {std::nullopt, 0600, 04755, 02750, 01644};
+  mode_t old_mask = ::umask(022);
+  for (std::optional<mode_t> mode : modes) {
+    for (const auto& system : kFileSystems) {
+      std::ostringstream file;
+      if (mode) file << "mode " << std::oct << *mode;
+      SCOPED_TRACE((mode ? file.str() : "a new file") + ", " + system.name);
+      fs::remove(path);
+      bool given = false;
+      if (mode) {
+        std::ofstream(path) << kPrevious;
+        given = ::geteuid() == 0 && ::chown(path.c_str(), 65534, 65534) == 0;
+        ASSERT_EQ(::chmod(path.c_str(), *mode), 0);
+      }
+      mode_t expected = mode.value_or(0644);
+      mode_before_first_byte = 07777;
+
+      EXPECT_EQ(write_text_file_with(path.string(), kNext, {notes_mode_then_writes, ::close, system.open_unnamed})
+                    .error(),
+                "");
+      EXPECT_EQ(mode_before_first_byte & 077, 0u) << "others may read: " << std::oct << mode_before_first_byte;
+      EXPECT_EQ(mode_before_first_byte & ~expected, 0u) << "wider: " << std::oct << mode_before_first_byte;
+      struct stat after {};
+      ASSERT_EQ(::stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_mode & 07777, expected) << std::oct << (after.st_mode & 07777);
+      EXPECT_EQ(after.st_uid, given ? 65534u : ::geteuid());
+      EXPECT_EQ(after.st_gid, given ? 65534u : ::getegid());
+      EXPECT_EQ(read(path), kNext);
+      EXPECT_EQ(names_in(dir), std::vector<std::string>{"export.json"});
+    }
+  }
+  ::umask(old_mask);
+}
+
+TEST_F(WriteTextFile, ANameOfTheMostBytesAFolderAllowsIsSavedNewAndAgain) {
+  const std::string name(NAME_MAX, 'n');
+  for (const auto& system : kFileSystems) {
+    SCOPED_TRACE(system.name);
+    for (bool existing : {false, true}) {
+      SCOPED_TRACE(existing ? "existing" : "new");
+      fs::remove(dir / name);
+      if (existing) std::ofstream(dir / name) << kPrevious;
+      Reply saved = write_text_file_with((dir / name).string(), kNext, {::write, ::close, system.open_unnamed});
+      EXPECT_EQ(saved.error(), "");
+      if (!saved.is_ok()) continue;
+      EXPECT_EQ(read(dir / name), kNext);
+      EXPECT_EQ(names_in(dir), std::vector<std::string>{name});
+    }
+  }
+}
+
+// A save in a child process, killed part-way: the file stays whole, nothing
+// beside it is readable by others, a save meanwhile leaves the live save's
+// file alone, and the next save after the kill clears what it left.
+TEST_F(WriteTextFile, AKilledSaveLeavesNothingOthersCanReadAndTheNextSaveClearsIt) {
+  const std::string large(std::size_t(4) << 20, 'l');
+  for (const auto& system : kFileSystems) {
+    SCOPED_TRACE(system.name);
+    auto folder = dir / system.name;
+    fs::create_directory(folder);
+    auto path = folder / "export.json";
+    std::ofstream(path) << kPrevious;
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    int started[2], waiting[2];
+    ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(waiting, O_CLOEXEC), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+      said_started = started[1];
+      wait_for_test = waiting[0];
+      ::close(waiting[1]);
+      write_text_file_with(path.string(), large, {writes_then_waits, ::close, system.open_unnamed});
+      ::_exit(0);
+    }
+    ::close(started[1]);
+    ::close(waiting[0]);
+    pollfd ready{started[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&ready, 1, 30000), 1) << "the save never started writing";
+
+    EXPECT_EQ(readable_by_others_beside(path), std::vector<std::string>{}) << "while it writes";
+    auto while_written = names_in(folder);
+    EXPECT_EQ(write_text_file_with(path.string(), kNext, {::write, ::close, system.open_unnamed}).error(), "");
+    EXPECT_EQ(names_in(folder), while_written) << "a save meanwhile";
+
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(started[0]);
+    ::close(waiting[1]);
+    EXPECT_EQ(read(path), kNext);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readable_by_others_beside(path), std::vector<std::string>{}) << "once killed";
+
+    EXPECT_EQ(write_text_file_with(path.string(), kPrevious, {::write, ::close, system.open_unnamed}).error(), "");
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"export.json"}) << "after the next save";
+  }
 }
