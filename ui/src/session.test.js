@@ -9,19 +9,21 @@ console.error = () => {};
 // The login screen shows once the disconnect has ended: a login started earlier
 // would race the native link still closing.
 test('a disconnect ends only after its native disconnect has ended, whatever that answers', async () => {
+  const answer = (held) => held.resolve(null);
+  const fail = (held) => held.reject('BLE not connected');
   const cases = [
-    [{ kind: 'mqtt', host: 'b', port: 1883, topic: 't' }, 'mqtt_disconnect', 'resolve'],
-    [{ kind: 'bt', address: 'AA:BB' }, 'bt_disconnect', 'reject'],
-    [{ kind: 'serialport', port: '/dev/ttyUSB0' }, 'serial_disconnect', 'resolve'],
+    [{ kind: 'mqtt', host: 'b', port: 1883, topic: 't' }, 'mqtt_disconnect', answer],
+    [{ kind: 'bt', address: 'AA:BB' }, 'bt_disconnect', fail],
+    [{ kind: 'serialport', port: '/dev/ttyUSB0' }, 'serial_disconnect', answer],
   ];
-  for (const [fields, command, outcome] of cases) {
+  for (const [fields, command, settle] of cases) {
     bridge.calls.length = 0;
     const pending = holdReplies([command]);
     openSession(fields);
     let ended = false;
     const disconnect = disconnectSession().then(() => { ended = true; });
     const endedEarly = await turnUntil(() => ended);
-    pending.get(command)?.[outcome]('BLE not connected');
+    settle(pending.get(command));
     await disconnect;
     assert.equal(endedEarly, false, `ended while ${command} was running`);
     assert.deepEqual(bridge.calls, [[command, {}]]);
