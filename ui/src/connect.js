@@ -3,7 +3,7 @@
 // use them; listeners hear of a session only once it is verified.
 import { getStatus, isRefusal } from './deviceApi.js';
 import {
-  btRpc, disconnectSession, dropSession, invokeQueued, mqttRpc, notifyNewSession, openSession,
+  btRpc, closeFailedLogin, dropSession, invokeQueued, mqttRpc, notifyNewSession, openSession,
 } from './session.js';
 
 export async function connectTcp(host, password) {
@@ -26,12 +26,12 @@ export async function connectThingsBoard(server, username, password, deviceId) {
 }
 
 // A reply carrying `error` means the device refused the password.
-async function rpcLogin(send, devicePassword) {
+async function rpcLogin(opened, send, devicePassword) {
   try {
     const reply = await send('login', devicePassword);
     if (isRefusal(reply)) throw new Error('Contraseña incorrecta');
   } catch (error) {
-    await disconnectSession();
+    await closeFailedLogin(opened);
     throw error;
   }
   notifyNewSession();
@@ -39,14 +39,14 @@ async function rpcLogin(send, devicePassword) {
 
 export async function connectMqtt(host, port, topic, format, username, password, devicePassword) {
   await invokeQueued('mqtt_connect', { host, port, topic, username, password });
-  openSession({ kind: 'mqtt', host, port, topic, format });
-  await rpcLogin(mqttRpc, devicePassword);
+  const opened = openSession({ kind: 'mqtt', host, port, topic, format });
+  await rpcLogin(opened, mqttRpc, devicePassword);
 }
 
 export async function connectBluetooth(address, devicePassword) {
   await invokeQueued('bt_connect', { address });
-  openSession({ kind: 'bt', address });
-  await rpcLogin(btRpc, devicePassword);
+  const opened = openSession({ kind: 'bt', address });
+  await rpcLogin(opened, btRpc, devicePassword);
 }
 
 export const scanBluetooth = () => invokeQueued('list_bt_devices', {});

@@ -4,7 +4,7 @@ import { connectBluetooth, connectMqtt, connectTcp, connectThingsBoard } from '.
 import { getStatus } from './deviceApi.js';
 import { currentSession, disconnectSession, onNewSession, onScriptCrc, sessionKey, startOffline } from './session.js';
 import { lastWanModuleType, nextWanModuleType } from './statusCache.js';
-import { bridge } from './fakeBridge.js';
+import { bridge, holdReplies, turnUntil } from './fakeBridge.js';
 
 const { calls } = bridge;
 const errors = [];
@@ -70,6 +70,49 @@ test('failed logins leave no session; RPC logins are closed again', async () => 
     assert.equal(currentSession(), null);
     assert.equal(notified, 0);
     assert.deepEqual(calls.map(([c]) => c).filter((c) => c.endsWith('disconnect')), closing);
+  }
+});
+
+// The login screen stays usable while a login verifies: the user may enter
+// offline mode meanwhile, before the verification fails or while the failed
+// session's link closes. That newer session stays; the failed one's link closes.
+test('a login that fails after the user entered offline mode leaves the offline session open', async (t) => {
+  const refuse = (held) => held.resolve({ error: 'bad password' });
+  const fail = (text) => (held) => held.reject(text);
+  // [login, its verification, how that fails, the failure, the command closing its link]
+  const cases = [
+    [() => connectThingsBoard('s', 'u', 'p', 'd'), 'tb_rpc_twoway', fail('timeout'), 'timeout', null],
+    [() => connectMqtt('b', 1, 't', 0, '', '', 'x'), 'mqtt_rpc', refuse, 'Contraseña incorrecta', 'mqtt_disconnect'],
+    [() => connectBluetooth('A', 'x'), 'bt_rpc', fail('BLE write error: x'), 'BLE write error: x', 'bt_disconnect'],
+  ];
+  for (const [login, verification, settle, text, closing] of cases) {
+    for (const offlineDuring of [verification, closing].filter(Boolean)) {
+      await t.test(`offline mode entered during ${offlineDuring}`, async (step) => {
+        await disconnectSession();
+        calls.length = 0;
+        const held = holdReplies([verification, closing], (command) => (command === 'tb_login' ? 'jwt' : null));
+        step.after(() => { for (const call of held.values()) call.resolve(null); });
+        const outcome = result(login());
+        let offline = null;
+        const enterOffline = async (command) => {
+          assert.ok(await turnUntil(() => held.has(command)), `${command} sent`);
+          if (command === offlineDuring) {
+            startOffline();
+            offline = currentSession();
+          }
+        };
+        await enterOffline(verification);
+        settle(held.get(verification));
+        if (closing) {
+          await enterOffline(closing);
+          held.get(closing).resolve(null);
+        }
+        assert.deepEqual(await outcome, { error: text });
+        assert.equal(currentSession()?.kind, 'offline', 'the offline session is still open');
+        assert.equal(currentSession(), offline);
+        assert.equal(calls.filter(([command]) => command === closing).length, closing ? 1 : 0);
+      });
+    }
   }
 });
 

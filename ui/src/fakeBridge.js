@@ -15,3 +15,19 @@ globalThis.__TAMVIK__ = {
     return bridge.reply(command, args);
   },
 };
+
+// Leaves each call of the `held` commands waiting until the test settles it
+// through the returned map (command -> {resolve, reject}); the rest get `answer`.
+export function holdReplies(held, answer = () => null) {
+  const pending = new Map();
+  bridge.reply = (command, args) => (held.includes(command)
+    ? new Promise((resolve, reject) => { pending.set(command, { resolve, reject }); })
+    : answer(command, args));
+  return pending;
+}
+
+// Lets the event loop turn until `done()` holds, at most `limit` turns; returns `done()`.
+export async function turnUntil(done, limit = 50) {
+  for (let i = 0; i < limit && !done(); i += 1) await new Promise((resolve) => { setImmediate(resolve); });
+  return done();
+}

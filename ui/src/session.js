@@ -127,17 +127,30 @@ export const offlineEpoch = () => epoch;
 
 const disconnectCommands = { mqtt: 'mqtt_disconnect', serialport: 'serial_disconnect', bt: 'bt_disconnect' };
 
-export async function disconnectSession() {
-  queue.rejectWaiting();
-  const command = disconnectCommands[session?.kind];
+// Ends once the native link is closed, so that no new login races its closing.
+async function closeLink(kind) {
+  const command = disconnectCommands[kind];
   if (command) await invokeQueued(command, {}).catch(() => {});
+}
+
+// Forgets `closed`, sending nothing, unless a newer session (offline mode)
+// replaced it while it closed or verified.
+export function dropSession(closed) {
+  if (session !== closed) return;
   session = null;
   forgetLastStatus();
 }
 
-// Forgets a session that failed its verification; nothing is sent.
-export function dropSession(opened) {
-  if (session !== opened) return;
-  session = null;
-  forgetLastStatus();
+export async function disconnectSession() {
+  const closing = session;
+  queue.rejectWaiting();
+  await closeLink(closing?.kind);
+  dropSession(closing);
+}
+
+// Closes a session whose login failed; a newer one the user opened meanwhile
+// stays, and only the failed session's link is closed.
+export async function closeFailedLogin(opened) {
+  if (session === opened) await disconnectSession();
+  else await closeLink(opened.kind);
 }

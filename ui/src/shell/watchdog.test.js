@@ -9,8 +9,8 @@ import { startWatchdog, stopWatchdog } from './watchdog.js';
 console.debug = () => {};
 console.error = () => {};
 const PERIOD = 5;
-const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 const status = { model: 2, module: { ext0: 15, ext1: 15 } };
+const tcp = { kind: 'tcp', host: 'h', token: 't' };
 
 // Answers the status from `outcomes` in turn ("ok" or "fail"), then fails.
 function statusAnswers(outcomes) {
@@ -22,24 +22,49 @@ function statusAnswers(outcomes) {
   return () => n;
 }
 
-test('two failed rounds in a row mean the connection is lost', async () => {
-  openSession({ kind: 'tcp', host: 'h', token: 't' });
+// A session on mocked timers, ended with the test; `settle()` lets answers
+// arrive. A round still waiting would hold the next test's rounds back, so the
+// end lets every answer in flight arrive first.
+function mockedSession(t, fields = tcp) {
+  openSession(fields);
+  t.mock.timers.enable({ apis: ['setTimeout', 'setInterval'] });
+  const settle = () => new Promise((resolve) => { setImmediate(resolve); });
+  t.after(async () => {
+    stopWatchdog();
+    for (let i = 0; i < 60; i += 1) {
+      t.mock.timers.tick(1000);
+      await settle();
+    }
+    bridge.reset();
+    await disconnectSession();
+  });
+  return settle;
+}
+
+// Moves the mocked clock by `ms` in steps of `step`, letting answers arrive between them.
+async function advance(t, settle, ms, step = 250) {
+  for (let done = 0; done < ms; done += step) {
+    await settle();
+    t.mock.timers.tick(Math.min(step, ms - done));
+  }
+  await settle();
+}
+
+test('two failed rounds in a row mean the connection is lost', async (t) => {
+  const settle = mockedSession(t);
   statusAnswers(['fail', 'ok', 'fail', 'fail']);
   let lost = 0;
   startWatchdog(() => {
     lost += 1;
     stopWatchdog();
-  }, PERIOD);
-  for (let i = 0; i < 200 && lost === 0; i += 1) await wait(PERIOD);
-  stopWatchdog();
+  }, PERIOD * 1000);
+  for (let i = 0; i < 10 && lost === 0; i += 1) await advance(t, settle, PERIOD * 1000);
   assert.equal(lost, 1);
   assert.equal(bridge.calls.length, 4, 'one success in between resets the count');
-  bridge.reset();
-  await disconnectSession();
 });
 
-test('a round still waiting when its watchdog stops does not count for the next one', async () => {
-  openSession({ kind: 'tcp', host: 'h', token: 't' });
+test('a round still waiting when its watchdog stops does not count for the next one', async (t) => {
+  const settle = mockedSession(t);
   // The first status waits until the test fails it, the second fails, the rest succeed.
   let failFirst;
   bridge.reply = () => {
@@ -48,77 +73,56 @@ test('a round still waiting when its watchdog stops does not count for the next 
     return status;
   };
   let lost = 0;
-  startWatchdog(() => { lost += 1; }, PERIOD);
-  for (let i = 0; i < 200 && !failFirst; i += 1) await wait(PERIOD);
+  startWatchdog(() => { lost += 1; }, PERIOD * 1000);
+  await advance(t, settle, PERIOD * 1000);
   assert.ok(failFirst, 'a round is waiting for its status');
-  startWatchdog(() => { lost += 1; }, PERIOD);
+  startWatchdog(() => { lost += 1; }, PERIOD * 1000);
   failFirst('error sending request');
-  for (let i = 0; i < 200 && bridge.calls.length < 3; i += 1) await wait(PERIOD);
-  stopWatchdog();
-  assert.equal(bridge.calls.length >= 3, true, 'the new watchdog polled after its failed round');
+  for (let i = 0; i < 10 && bridge.calls.length < 3; i += 1) await advance(t, settle, PERIOD * 1000);
+  assert.equal(bridge.calls.length, 3, 'the new watchdog polled after its failed round');
   assert.equal(lost, 0, 'one failed round of the new watchdog is not two in a row');
-  bridge.reset();
-  await disconnectSession();
 });
 
-test('rounds are skipped during an export and other kinds get no watchdog', async () => {
-  openSession({ kind: 'thingsboard', serverUrl: 's', deviceId: 'd', jwt: 'j' });
+test('rounds are skipped during an export and other kinds get no watchdog', async (t) => {
+  const settle = mockedSession(t, { kind: 'thingsboard', serverUrl: 's', deviceId: 'd', jwt: 'j' });
+  t.after(() => setExporting(false));
   const asked = statusAnswers([]);
   setExporting(true);
-  startWatchdog(() => {}, PERIOD);
-  await wait(PERIOD * 10);
+  startWatchdog(() => {}, PERIOD * 1000);
+  await advance(t, settle, PERIOD * 10000);
   assert.equal(asked(), 0);
   setExporting(false);
-  for (let i = 0; i < 200 && asked() === 0; i += 1) await wait(PERIOD);
-  assert.ok(asked() > 0);
+  await advance(t, settle, PERIOD * 1000);
+  assert.equal(asked(), 1, 'the next round reads');
 
   startOffline();
-  const before = asked();
-  startWatchdog(() => assert.fail('offline sessions are not watched'), PERIOD);
-  await wait(PERIOD * 10);
-  assert.equal(asked(), before);
-  stopWatchdog();
-  bridge.reset();
-  await disconnectSession();
+  startWatchdog(() => assert.fail('offline sessions are not watched'), PERIOD * 1000);
+  await advance(t, settle, PERIOD * 10000);
+  assert.equal(asked(), 1);
 });
 
 test('a status that a page read since the last round stands for that round; the watchdog\'s own reads do not', async (t) => {
-  openSession({ kind: 'tcp', host: 'h', token: 't' });
-  const period = 200;
+  const settle = mockedSession(t);
+  const period = PERIOD * 1000;
   // Answers take a while, as over a network: an answer arrives after its round began.
   bridge.reply = () => new Promise((resolve) => { setTimeout(() => resolve(status), period / 4); });
-  t.after(async () => {
-    stopWatchdog();
-    bridge.reset();
-    await disconnectSession();
-  });
   startWatchdog(() => assert.fail('the device answers'), period);
   // A page reading often, as the Dashboard does.
   let reads = 0;
   for (let i = 0; i < 15; i += 1) {
-    await getStatus();
+    const read = getStatus();
+    await advance(t, settle, period / 4);
+    await read;
     reads += 1;
-    await wait(period / 10);
+    await advance(t, settle, period / 10);
   }
   assert.equal(bridge.calls.length - reads, 0, 'the watchdog sent nothing while a page read');
 
   // Without the page, every round reads again: its own answer is no page's.
   const before = bridge.calls.length;
-  await wait(period * 6.5);
-  assert.ok(bridge.calls.length - before >= 5, `the watchdog read on each round (${bridge.calls.length - before} of 6)`);
+  await advance(t, settle, period * 6.5);
+  assert.equal(bridge.calls.length - before, 6, 'the watchdog read on each round');
 });
-
-// A TCP/IP session on mocked timers, ended with the test; `settle()` lets answers arrive.
-function mockedSession(t) {
-  openSession({ kind: 'tcp', host: 'h', token: 't' });
-  t.mock.timers.enable({ apis: ['setTimeout', 'setInterval'] });
-  t.after(async () => {
-    stopWatchdog();
-    bridge.reset();
-    await disconnectSession();
-  });
-  return () => new Promise((resolve) => { setImmediate(resolve); });
-}
 
 test('beside a page that reads the I/O state, the status is still read every round and two failures end the session', async (t) => {
   const settle = mockedSession(t);
