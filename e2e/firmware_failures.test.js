@@ -233,9 +233,13 @@ test('the page opened during a download tells within one poll how it ended befor
     t.diagnostic(JSON.stringify(seenInCase.at(-1)));
     await sim.control('/__sim/ota_script', {});
   }
+  // A fresh page for the next tests, whatever this one still waits for.
+  await app.click('#content .tabs .tab:nth-child(1)');
+  await app.click('#content .tabs .tab:nth-child(2)');
+  await contentHas('No hay actualización en curso.');
   for (const [i, [name, , end]] of cases.entries()) {
     const seen = seenInCase[i];
-    assert.deepEqual(seen.at(-1).slice(1), end, `${name}: ${JSON.stringify(seen)}`);
+    assert.deepEqual(seen.at(-1)?.slice(1), end, `${name}: ${JSON.stringify(seen)}`);
     assert.ok(seen.at(-1)[0] < POLL_MS + 1000, `${name}: decided at ${seen.at(-1)[0]} ms`);
   }
 });
@@ -288,8 +292,9 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
   ];
   const image = randomBytes(3_000_000);
   const seenInCase = [];
-  for (const [name, size, at] of cases) {
-    const file = join(dir, `rtu-${size}.bin`);
+  for (const [i, [name, size, at]] of cases.entries()) {
+    // A file of its own each time: one rewritten after it was chosen can no longer be read.
+    const file = join(dir, `rtu-${i}.bin`);
     writeFileSync(file, image.subarray(0, size));
     await chooseFile(file);
     if (at !== null) await sim.control('/__sim/ota_cut', { at });
@@ -298,22 +303,25 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
     await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, 20_000).catch(() => {});
     const seen = await progressSeen(app);
     t.diagnostic(`${name}: ${JSON.stringify(seen)}`);
-    if (at !== null && seen.at(-1)[4].startsWith('!')) {
-      // The transfer's own answer, coming later, leaves the device's account shown.
-      const url = await servedUrl();
+    // A transfer command still serving the image is made to answer, as a
+    // device taking all of it would: that later answer leaves shown what the
+    // page showed, and the next case starts on an idle page.
+    const url = await servedUrl();
+    if (await serving(url)) {
       await fetch(url).then((reply) => reply.arrayBuffer()).catch(() => {});
       await until(async () => !await serving(url), 'the transfer command\'s answer', 20_000);
+      await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, SOON_MS).catch(() => {});
       seen.push(['after the transfer\'s answer', ...(await progressSeen(app)).at(-1).slice(1)]);
     }
     seenInCase.push(seen);
   }
   for (const [i, [name, , at, line]] of cases.entries()) {
     const seen = seenInCase[i];
-    const end = at === null ? ['Archivo enviado al dispositivo', '', FLASHING, line] : ['No hay actualización en curso.', '', '', line];
+    const end = at === null ? ['Archivo enviado al dispositivo', '', FLASHING, line] : ['', '', 'No hay actualización en curso.', line];
     assert.deepEqual(seen.at(-1).slice(1), end, `${name}: ${JSON.stringify(seen)}`);
     assert.ok(!seen.some(([, label]) => label === 'Archivo enviado al dispositivo') || at === null, `${name}: ${JSON.stringify(seen)}`);
     // Decided by the first status poll, which comes one period after the update starts.
-    const decided = seen.find(([, label]) => label === end[0])[0];
+    const decided = seen.find(([, ...shown]) => JSON.stringify(shown) === JSON.stringify(end))[0];
     assert.ok(decided < 2 * POLL_MS, `${name}: decided at ${decided} ms`);
   }
   assert.deepEqual((await downloads()).slice(-3).map((d) => d.size), [135_000, 135_000, 300_000]);
