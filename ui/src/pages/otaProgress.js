@@ -125,9 +125,13 @@ export const failureReported = (watching) => new Promise((resolve, reject) => {
   });
 });
 
-// Whether a reading takes the download further than `furthest` has been:
-// more bytes than ever, or another size (a new download).
-const furtherThan = (furthest, now) => now.total !== furthest.total || now.written > furthest.written;
+// The furthest point after reading `now`, or null when it gets no further:
+// more bytes than ever, or another known size (another image, counted
+// afresh). A try that starts again with its size unknown is no progress.
+function furtherPoint(furthest, now) {
+  if (now.total > 0 && now.total !== furthest.total) return now;
+  return now.written > furthest.written ? { ...furthest, written: now.written } : null;
+}
 
 /**
  * Polls the device's download status every period until the download ends,
@@ -196,8 +200,9 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
         // A slow link is waited for as long as bytes keep arriving; one that
         // keeps restarting to the same point is not.
         last = counts(reading);
-        if (furtherThan(furthest, last)) {
-          furthest = last;
+        const further = furtherPoint(furthest, last);
+        if (further) {
+          furthest = further;
           deadline = Date.now() + limit;
         }
         showTransfer(view, last.written, last.total);

@@ -193,10 +193,10 @@ test('after the start: how the download ends, how long a moving download is wait
   const halfway = at(135_450, 300_000);
   // 1 KB a poll, as over a modem: 79 % after 8 minutes.
   const modem = (until) => (ms) => at(Math.min(ms, until) / PERIOD * 1024 + 40_000, 300_000);
-  // A download that starts again every 20 s, each try climbing for 10 s to
-  // `reach` bytes, plus `gain` more at each try.
-  const restarting = (reach, gain = 0) => (ms) => at(Math.min(ms % 20_000, 10_000) / 10_000 * (reach + Math.floor(ms / 20_000) * gain),
-    300_000);
+  // A download that starts again every 20 s, each try first of unknown size,
+  // then climbing until 10 s to `reach` bytes, plus `gain` more at each try.
+  const restarting = (reach, gain = 0) => (ms) => (ms % 20_000 < PERIOD ? at(0, 0)
+    : at(Math.min(ms % 20_000, 10_000) / 10_000 * (reach + Math.floor(ms / 20_000) * gain), 300_000));
   const whole = ended(300_000, 300_000);
   const COMPLETE = ['100%', '100%', 'Transferencia completa'];
   const RESUMED = at(120_000, 300_000);
