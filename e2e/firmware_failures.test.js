@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -17,6 +18,8 @@ const IMAGE_HOST = await ownLoopback([8080, 8081]);
 const IMAGE = randomBytes(1_000_000);
 // Well within the 6 minutes the page once waited; the status poll is 2 s.
 const SOON_MS = 10_000;
+const POLL_MS = 2000;
+const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
 
 let app;
 let sim;
@@ -208,6 +211,39 @@ test('a URL download that finishes between two polls and clears its counts is a 
   }
 });
 
+test('the page opened during a download tells within one poll how it ended before that poll', async (t) => {
+  const RESUMED = 'Firmware actualizado. El dispositivo se reiniciará automáticamente.';
+  // [case, the device's status after the page's first read, what the progress card ends with]
+  const cases = [
+    ['finished, counts cleared', ended(0, 0), ['Transferencia completa', '100%', RESUMED]],
+    ['stopped short', ended(120_000, 300_000),
+      ['117 KB de 293 KB', '40%', '!La descarga se interrumpió: el dispositivo recibió 120000 de 300000 bytes.']],
+  ];
+  const seenInCase = [];
+  for (const [, then] of cases) {
+    await app.click('#content .tabs .tab:nth-child(1)');
+    await sim.control('/__sim/ota_script', { before: at(120_000, 300_000) });
+    await app.click('#content .tabs .tab:nth-child(2)');
+    await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '117 KB de 293 KB';", SOON_MS);
+    // The page read the download active at 40 %; the device ends it before the next read.
+    await recordProgress(app);
+    await sim.control('/__sim/ota_script', { before: then });
+    await app.waitFor("return (window.__progressSeen.at(-1)?.[3] ?? '') !== '';", 20_000).catch(() => {});
+    seenInCase.push(await progressSeen(app));
+    t.diagnostic(JSON.stringify(seenInCase.at(-1)));
+    await sim.control('/__sim/ota_script', {});
+  }
+  // A fresh page for the next tests, whatever this one still waits for.
+  await app.click('#content .tabs .tab:nth-child(1)');
+  await app.click('#content .tabs .tab:nth-child(2)');
+  await contentHas('No hay actualización en curso.');
+  for (const [i, [name, , end]] of cases.entries()) {
+    const seen = seenInCase[i];
+    assert.deepEqual(seen.at(-1)?.slice(1), end, `${name}: ${JSON.stringify(seen)}`);
+    assert.ok(seen.at(-1)[0] < POLL_MS + 1000, `${name}: decided at ${seen.at(-1)[0]} ms`);
+  }
+});
+
 test('an update from a file shows the live progress only, whatever the status held before', async (t) => {
   const file = join(dir, 'rtu-100k.bin');
   writeFileSync(file, IMAGE.subarray(0, 100_000));
@@ -234,6 +270,61 @@ test('an update from a file shows the live progress only, whatever the status he
     assert.deepEqual(seen.at(-1).slice(1), ['Archivo enviado al dispositivo', '', 'El dispositivo está grabando el firmware y se reiniciará automáticamente.'], name);
     assert.deepEqual(labels.slice(0, labels.indexOf('39 KB de 98 KB')).filter((l) => l !== 'Iniciando transferencia…'), [], name);
   }
+});
+
+// The image server's address, as the device was told it.
+const servedUrl = async () => JSON.parse((await otaPosts()).at(-1).body).url;
+// Whether the image server still takes connections: it closes when the transfer command ends.
+const serving = (url) => new Promise((resolve) => {
+  const { hostname, port } = new URL(url);
+  const socket = connect(Number(port), hostname);
+  socket.once('connect', () => { socket.destroy(); resolve(true); });
+  socket.once('error', () => resolve(false));
+});
+
+test('a file the device cuts at 45 % ends in the cut, as the device counts it, within one poll; a whole file still succeeds', async (t) => {
+  const cut = (total) => `!La descarga se interrumpió: el dispositivo recibió 135000 de ${total} bytes.`;
+  // [case, file size, cut at, what the file card's status line ends with]
+  const cases = [
+    ['300,000 bytes cut', 300_000, 135_000, cut(300_000)],
+    ['3,000,000 bytes cut', 3_000_000, 135_000, cut(3_000_000)],
+    ['300,000 bytes whole', 300_000, null, ''],
+  ];
+  const image = randomBytes(3_000_000);
+  const seenInCase = [];
+  for (const [i, [name, size, at]] of cases.entries()) {
+    // A file of its own each time: one rewritten after it was chosen can no longer be read.
+    const file = join(dir, `rtu-${i}.bin`);
+    writeFileSync(file, image.subarray(0, size));
+    await chooseFile(file);
+    if (at !== null) await sim.control('/__sim/ota_cut', { at });
+    await recordProgress(app, FILE_CARD);
+    await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
+    await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, 20_000).catch(() => {});
+    const seen = await progressSeen(app);
+    t.diagnostic(`${name}: ${JSON.stringify(seen)}`);
+    // A transfer command still serving the image is made to answer, as a
+    // device taking all of it would: that later answer leaves shown what the
+    // page showed, and the next case starts on an idle page.
+    const url = await servedUrl();
+    if (await serving(url)) {
+      await fetch(url).then((reply) => reply.arrayBuffer()).catch(() => {});
+      await until(async () => !await serving(url), 'the transfer command\'s answer', 20_000);
+      await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, SOON_MS).catch(() => {});
+      seen.push(['after the transfer\'s answer', ...(await progressSeen(app)).at(-1).slice(1)]);
+    }
+    seenInCase.push(seen);
+  }
+  for (const [i, [name, , at, line]] of cases.entries()) {
+    const seen = seenInCase[i];
+    const end = at === null ? ['Archivo enviado al dispositivo', '', FLASHING, line] : ['', '', 'No hay actualización en curso.', line];
+    assert.deepEqual(seen.at(-1).slice(1), end, `${name}: ${JSON.stringify(seen)}`);
+    assert.ok(!seen.some(([, label]) => label === 'Archivo enviado al dispositivo') || at === null, `${name}: ${JSON.stringify(seen)}`);
+    // Decided by the first status poll, which comes one period after the update starts.
+    const decided = seen.find(([, ...shown]) => JSON.stringify(shown) === JSON.stringify(end))[0];
+    assert.ok(decided < 2 * POLL_MS, `${name}: decided at ${decided} ms`);
+  }
+  assert.deepEqual((await downloads()).slice(-3).map((d) => d.size), [135_000, 135_000, 300_000]);
 });
 
 test('an update from a file that the device refuses shows its text at once, and nothing is served', async () => {

@@ -112,6 +112,43 @@ test('old firmware found after a failed login is updated over Modbus TCP', async
   await waitText(app, 'login-connect', 'Conectar', 10_000);
 });
 
+test('with its REST API silent, only a device older than this interface is offered the legacy update', async (t) => {
+  await control(oldDevice, '/__sim/behaviour', { silent: true });
+  // [case, how its Modbus TCP answers, legacy modal offered]
+  const cases = [
+    ['its version read fails too', { silent: true }, false],
+    ['at 5003, the interface\'s own', { version: 5003 }, false],
+    ['at 5004', { version: 5004 }, false],
+    ['at 4010', { version: 4010 }, true],
+  ];
+  const seen = [];
+  for (const [name, modbus] of cases) {
+    await control(oldDevice, '/__sim/modbus/reset', {});
+    await control(oldDevice, '/__sim/modbus/behaviour', modbus);
+    await fillLogin(app, 'tcp', { 'tcp-host': OLD_DEVICE, 'tcp-pass': 'admin' });
+    const clicked = Date.now();
+    await app.click('#login-connect');
+    await app.waitFor(`return !document.getElementById('login-error').hidden || document.getElementById('legacyFwModal')?.hidden === false;`,
+      30_000);
+    const ms = Date.now() - clicked;
+    const outcome = await app.execute(`const modal = document.getElementById('legacyFwModal');
+      const error = document.getElementById('login-error');
+      return [modal && !modal.hidden ? modal.querySelector('.modal-message').textContent : null, error.hidden ? null : error.textContent];`);
+    t.diagnostic(`${name}: ${JSON.stringify(outcome)} after ${ms} ms`);
+    seen.push(outcome);
+    if (outcome[0] !== null) await clickText('No actualizar', '#legacyFwModal');
+    await waitText(app, 'login-connect', 'Conectar', 10_000);
+  }
+  await control(oldDevice, '/__sim/modbus/reset', {});
+  await control(oldDevice, '/__sim/reset', {});
+  // The login's own error, the one shown when the version read fails.
+  const [[, refused]] = seen;
+  assert.ok(refused, 'the login error');
+  assert.deepEqual(seen, cases.map(([, , offered]) => (offered
+    ? ['El dispositivo al que se quiere conectar tiene una versión de firmware vieja (4010). Si quiere actualizar el firmware haga clic en Actualizar.', null]
+    : [null, refused])));
+});
+
 test('a device with another firmware version is offered the packaged image at login', async () => {
   await fillLogin(app, 'tcp', { 'tcp-host': DEVICE, 'tcp-pass': 'admin' });
   await app.click('#login-connect');

@@ -8,7 +8,7 @@ import { warningConfirm } from '../modals.js';
 import { statusLine } from '../pageHelpers.js';
 import { currentSession, sessionKind } from '../session.js';
 import {
-  WATCH_LIMIT_MS, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, showComplete, showTransfer, watchOtaProgress,
+  WATCH_LIMIT_MS, failureReported, isBridgeName, isBridgeUrl, showComplete, showTransfer, watchOtaProgress,
 } from './otaProgress.js';
 
 const LIVE = new Set(['tcp', 'bt', 'mqtt', 'thingsboard']);
@@ -107,6 +107,10 @@ export function mount(container) {
   };
   const watch = (onStart, baseline) => watchOtaProgress(progress.bar, progress.percentage, progress.label, WATCH_LIMIT_MS, onStart,
     { status, baseline });
+  // What the device reported before: a download that ends before the first
+  // poll still leaves counts that differ from these. One failed read is
+  // tried again; with none, only the device's words end the wait.
+  const readBaseline = () => status().catch(() => status()).catch(() => null);
   const showOutcome = async (watching, successText) => {
     try {
       await watching.promise;
@@ -127,12 +131,17 @@ export function mount(container) {
     let stopFollowing = () => {};
     try {
       const bytes = chosen.file ? new Uint8Array(await chosen.file.arrayBuffer()) : await readBundledFirmware();
-      // The command's own result tells how the transfer ended: the device's
-      // status only shows progress while it downloads.
-      stopFollowing = bridge
-        ? await listen('ota-progress', ({ payload }) => showTransfer(progress, payload.sent, payload.total))
-        : followOtaStatus((written, total) => showTransfer(progress, written, total), { period: pollPeriod(kind), status });
-      await otaFromFile(bytes, name);
+      let watching = null;
+      if (bridge) {
+        stopFollowing = await listen('ota-progress', ({ payload }) => showTransfer(progress, payload.sent, payload.total));
+      } else {
+        watching = watch(undefined, await readBaseline());
+        stopFollowing = watching.stop;
+      }
+      const transfer = otaFromFile(bytes, name);
+      // A cut or a failure the device names ends the update at once; the
+      // command's own answer ends it otherwise.
+      await (watching ? Promise.race([transfer, failureReported(watching)]) : transfer);
       stopFollowing();
       const done = sent[bridge ? 'bridge' : 'device'];
       showComplete(progress, done.label, '');
@@ -165,10 +174,7 @@ export function mount(container) {
       return;
     }
     progress.show('Enviando URL al dispositivo…');
-    // What the device reported before: a download that ends before the first
-    // poll still leaves counts that differ from these. One failed read is
-    // tried again; with none, only the device's words end the wait.
-    const baseline = await status().catch(() => status()).catch(() => null);
+    const baseline = await readBaseline();
     try {
       await startOta(url);
     } catch (error) {

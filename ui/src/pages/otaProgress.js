@@ -107,26 +107,49 @@ function inactiveOutcome(reading, baseline, started, last) {
   return row ? row[2] : null;
 }
 
-const failureText = {
-  failedInDevicesWords: (reading) => deviceError(reading),
-  cutShort: (reading) => cutText(counts(reading).written, counts(reading).total),
-  notStarted: () => NOT_STARTED_TEXT,
+// Each failure's text, and whether the device itself told it (the others
+// are the watch's own inference).
+const FAILURES = {
+  failedInDevicesWords: { text: (reading) => deviceError(reading), byDevice: true },
+  cutShort: { text: (reading) => cutText(counts(reading).written, counts(reading).total), byDevice: true },
+  notStarted: { text: () => NOT_STARTED_TEXT, byDevice: false },
 };
 
 /**
+ * Rejects when `watching` ends in a failure the device reported (a cut or its
+ * own words); never settles otherwise.
+ */
+export const failureReported = (watching) => new Promise((resolve, reject) => {
+  watching.promise.catch((error) => {
+    if (error.byDevice) reject(error);
+  });
+});
+
+// The furthest point after reading `now`, or null when it gets no further:
+// more bytes than ever, or another known size (another image, counted
+// afresh). A try that starts again with its size unknown is no progress.
+function furtherPoint(furthest, now) {
+  if (now.total > 0 && now.total !== furthest.total) return now;
+  return now.written > furthest.written ? { ...furthest, written: now.written } : null;
+}
+
+/**
  * Polls the device's download status every period until the download ends,
- * the device stops answering or `limit` ms pass without progress (counted
- * from the call until the download starts). `stop()` ends the watch without
- * settling its promise. `baseline`: the status read before the download was
- * asked for, or null when none could be read.
+ * the device stops answering or `limit` ms pass without the download getting
+ * further (counted from the call until the download starts). `stop()` ends
+ * the watch without settling its promise. `baseline`: the status read before
+ * the download was asked for, or null when none could be read; an active one
+ * is a download already under way, watched as started from that reading.
  */
 export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS, onStart = () => {},
   { period = pollPeriod(sessionKind()), status = getOtaStatus, baseline = null } = {}) {
   const view = { bar, percentage, label };
   let deadline = Date.now() + limit;
-  let started = false;
+  let started = baseline?.active === true;
   let failures = 0;
-  let last = { written: 0, total: 0 };
+  let last = started ? counts(baseline) : { written: 0, total: 0 };
+  // The furthest this download got: only going beyond it restarts the limit.
+  let furthest = last;
   let stopped = false;
   let timer = null;
   // Ends the watch: replies still on their way are ignored.
@@ -148,7 +171,8 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
       const { written, total } = counts(reading);
       if (total > 0) showTransfer(view, written, total);
       else label.textContent = '';
-      reject(new Error(failureText[outcome](reading)));
+      const failure = FAILURES[outcome];
+      reject(Object.assign(new Error(failure.text(reading)), { byDevice: failure.byDevice }));
     };
     // One read out at a time: reads piling up in the command queue behind a
     // silent device would keep the session's own status read waiting.
@@ -173,9 +197,14 @@ export function watchOtaProgress(bar, percentage, label, limit = WATCH_LIMIT_MS,
           started = true;
           onStart();
         }
-        // A slow link is waited for as long as bytes keep arriving.
-        if (!sameCounts(counts(reading), last)) deadline = Date.now() + limit;
+        // A slow link is waited for as long as bytes keep arriving; one that
+        // keeps restarting to the same point is not.
         last = counts(reading);
+        const further = furtherPoint(furthest, last);
+        if (further) {
+          furthest = further;
+          deadline = Date.now() + limit;
+        }
         showTransfer(view, last.written, last.total);
         return;
       }

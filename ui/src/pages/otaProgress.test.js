@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import '../fakeBridge.js';
 import {
-  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, WATCH_LIMIT_MS, cutText, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
+  LOST_TEXT, NOT_STARTED_TEXT, TIMEOUT_TEXT, WATCH_LIMIT_MS, cutText, failureReported, followOtaStatus, isBridgeName, isBridgeUrl, pollPeriod, transferText, watchOtaProgress,
 } from './otaProgress.js';
 
 const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: 'Esperando…' } });
@@ -104,6 +104,33 @@ test('the device\'s readings decide against the baseline: before the start, afte
   assert.equal(cutText(350_000, 1_000_000), 'La descarga se interrumpió: el dispositivo recibió 350000 de 1000000 bytes.');
 });
 
+// A file update ends on what the device reported, never on what the watch
+// only inferred: the transfer's own answer tells those.
+test('the failures a device reports end a file update; the watch\'s own endings do not', async () => {
+  const lost = new Error('error sending request');
+  const PENDING = 'pending';
+  // [name, baseline, replies, what the update is told]
+  const cases = [
+    ['cut before the first poll', ended(0, 0), [ended(135_000, 300_000)], cutText(135_000, 300_000)],
+    ['cut after the start', ended(0, 0), [at(4096, 300_000), ended(135_000, 300_000)], cutText(135_000, 300_000)],
+    ['a failure in the device\'s words', ended(0, 0), [ended(0, 0, 'Firma de imagen inválida')], 'Firma de imagen inválida'],
+    ['whole', ended(0, 0), [at(4096, 300_000), ended(300_000, 300_000)], PENDING],
+    ['started with no size, then inactive', ended(0, 0), [at(0, 0), idle], PENDING],
+    ['lost after the start', ended(0, 0), [at(4096, 300_000), lost], PENDING],
+    ['never started', ended(0, 0), [idle], PENDING],
+  ];
+  const told = [];
+  for (const [, baseline, replies] of cases) {
+    const { w } = watch(replies, { limit: 60, baseline });
+    let result = PENDING;
+    failureReported(w).catch((error) => { result = error.message; });
+    await outcome(w.promise);
+    await new Promise((r) => setImmediate(r));
+    told.push(result);
+  }
+  assert.deepEqual(told, cases.map(([, , , expected]) => expected));
+});
+
 // Polls run on the mocked clock: each step fires one and lets its reply arrive.
 const settle = () => new Promise((r) => setImmediate(r));
 async function polls(t, count, period = 1) {
@@ -166,9 +193,14 @@ test('after the start: how the download ends, how long a moving download is wait
   const halfway = at(135_450, 300_000);
   // 1 KB a poll, as over a modem: 79 % after 8 minutes.
   const modem = (until) => (ms) => at(Math.min(ms, until) / PERIOD * 1024 + 40_000, 300_000);
+  // A download that starts again every 20 s, each try first of unknown size,
+  // then climbing until 10 s to `reach` bytes, plus `gain` more at each try.
+  const restarting = (reach, gain = 0) => (ms) => (ms % 20_000 < PERIOD ? at(0, 0)
+    : at(Math.min(ms % 20_000, 10_000) / 10_000 * (reach + Math.floor(ms / 20_000) * gain), 300_000));
   const whole = ended(300_000, 300_000);
   const COMPLETE = ['100%', '100%', 'Transferencia completa'];
-  // [name, steps, latency ms, outcome, ms at which it is decided, view at the end]
+  const RESUMED = at(120_000, 300_000);
+  // [name, steps, latency ms, outcome, ms at which it is decided, view at the end, baseline]
   const cases = [
     ['45 %, then the counts cleared', [[halfway, 3000], [ended(0, 0), null]], 0, 'ok', 4000, COMPLETE],
     ['99 %, two failed reads (a restart), then the counts cleared', [[at(297_000, 300_000), 3000], [lost, 4000], [ended(0, 0), null]],
@@ -183,10 +215,19 @@ test('after the start: how the download ends, how long a moving download is wait
     ['reads slower than the period, then a silent device', [[halfway, 3000], [lost, null]], 5000, LOST_TEXT, 25_000,
       ['45%', '45%', '132 KB de 293 KB']],
     ['reads slower than the period, then the end', [[halfway, 9000], [whole, null]], 5000, 'ok', 19_000, COMPLETE],
+    // First at half the image at 10 s: falling back and climbing to it again earns no time.
+    ['restarting every 20 s to the same point for 7 min, then the counts cleared', [[restarting(150_000), 420_000], [ended(0, 0), null]],
+      0, TIMEOUT_TEXT, 10_000 + WATCH_LIMIT_MS + PERIOD, ['50%', '50%', '146 KB de 293 KB']],
+    ['restarting every 20 s, each try further, then whole', [[restarting(150_000, 1000), 420_000], [whole, null]], 0, 'ok', 420_000, COMPLETE],
+    // Resumed: the page opened while the device reported the download active at 40 %.
+    ['resumed, the counts cleared before the first poll', [[ended(0, 0), null]], 0, 'ok', PERIOD, COMPLETE, RESUMED],
+    ['resumed, stopped short before the first poll', [[ended(120_000, 300_000), null]], 0, cutText(120_000, 300_000), PERIOD,
+      ['40%', '40%', '117 KB de 293 KB'], RESUMED],
+    ['resumed, still moving, then whole', [[at(150_000, 300_000), 3000], [whole, null]], 0, 'ok', 4000, COMPLETE, RESUMED],
   ];
   const STEP = 1000;
   const seen = [];
-  for (const [name, steps, latency] of cases) {
+  for (const [name, steps, latency, , , , baseline = ended(0, 0)] of cases) {
     const begun = Date.now();
     let out = 0;
     let mostOut = 0;
@@ -211,7 +252,7 @@ test('after the start: how the download ends, how long a moving download is wait
       });
     };
     const v = view();
-    const w = watchOtaProgress(v.bar, v.percentage, v.label, WATCH_LIMIT_MS, () => {}, { period: PERIOD, status, baseline: ended(0, 0) });
+    const w = watchOtaProgress(v.bar, v.percentage, v.label, WATCH_LIMIT_MS, () => {}, { period: PERIOD, status, baseline });
     let result = null;
     let decided = null;
     outcome(w.promise).then((r) => { result = r; decided = Date.now() - begun; });

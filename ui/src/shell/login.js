@@ -63,15 +63,16 @@ const logins = {
 };
 
 // A failure that is not about the password may come from a device whose
-// firmware predates the REST API: it still answers over Modbus TCP.
+// firmware predates the REST API: it still answers over Modbus TCP. A device
+// as new as this interface has the REST API: its failure is the login's own.
 async function probeLegacyFirmware(message) {
   const host = trimmed('tcp-host');
   connectButton().textContent = 'Verificando…';
-  try {
-    const version = await checkLegacyVersion(host);
+  const version = await checkLegacyVersion(host).catch(() => null);
+  if (typeof version === 'number' && version < FIRMWARE_VERSION) {
     hideLoginError();
     openLegacyFirmwareModal(host, version);
-  } catch {
+  } else {
     showLoginError(message);
   }
 }
