@@ -234,7 +234,8 @@ TEST(OtaServer, ATransferCompletesOnlyOnceTheDeviceHasTakenEveryByte) {
     EXPECT_EQ(served.outcome.kind, c.outcome);
     EXPECT_EQ(served.outcome.error, c.error);
     EXPECT_THAT(served.stdout_text, HasSubstr("[ota-server] conexión " + std::to_string(connections) + " desde"));
-    EXPECT_EQ(sent_values(served).back(), image.size());
+    auto sent = sent_values(served);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), image.size()), connections) << "the whole image written to each connection";
   }
 }
 
