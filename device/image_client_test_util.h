@@ -59,10 +59,12 @@ inline std::string download(const std::string& ip, int port) {
   return download(ip, port, {"GET /firmware.bin HTTP/1.1\r\nHost: device\r\n\r\n"});
 }
 
-// Asks for the image, takes the response head and `body_bytes` of the image,
-// then resets the connection.
-inline void download_then_break(const std::string& ip, int port, std::size_t body_bytes = 0) {
+// Asks for the image and takes the response head and at least `body_bytes` of
+// the image. Answers the connection, left open, or -1 when the server did not
+// give that much.
+inline int download_part(const std::string& ip, int port, std::size_t body_bytes) {
   int fd = connect_loopback(ip, port, 4096);
+  if (fd < 0) return -1;
   std::string request = "GET / HTTP/1.1\r\n\r\n", received;
   ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
   char buffer[1024];
@@ -73,7 +75,21 @@ inline void download_then_break(const std::string& ip, int port, std::size_t bod
   };
   while (!enough() && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
     received.append(buffer, static_cast<std::size_t>(n));
+  if (enough()) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Drops the connection with a reset, as a device whose download broke.
+inline void reset_connection(int fd) {
+  if (fd < 0) return;
   linger reset{1, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
   ::close(fd);
+}
+
+// Asks for the image, takes the response head and `body_bytes` of the image,
+// then resets the connection.
+inline void download_then_break(const std::string& ip, int port, std::size_t body_bytes = 0) {
+  reset_connection(download_part(ip, port, body_bytes));
 }

@@ -2,7 +2,9 @@
 
 #include "device/diagnostic_line.h"
 
+#include <linux/sockios.h>
 #include <netdb.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -30,6 +33,8 @@ namespace {
 constexpr auto use_tuple = asio::experimental::as_tuple(asio::use_awaitable);
 constexpr std::size_t kChunk = 4096;
 constexpr int kAttempts = 4;
+// A healthy device acknowledges within milliseconds: look that often.
+constexpr auto kAcknowledgePoll = std::chrono::milliseconds(2);
 
 struct Fd {
   int fd;
@@ -84,7 +89,43 @@ asio::awaitable<asio::error_code> send_image(tcp::socket& connection, const std:
   co_return asio::error_code{};
 }
 
-asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Bytes& image, EventSink& events) {
+// How many written bytes the device's stack has not acknowledged yet, or the
+// reset (or other error) the connection got.
+asio::error_code unacknowledged(tcp::socket& connection, int& bytes) {
+  int fd = connection.native_handle(), failure = 0;
+  socklen_t length = sizeof failure;
+  if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &length) != 0) failure = errno;
+  if (failure == 0 && ::ioctl(fd, SIOCOUTQ, &bytes) != 0) failure = errno;
+  return {failure, asio::system_category()};
+}
+
+// A written chunk has only reached the socket buffer, which can hold much of
+// the image: the device has it all once its stack has acknowledged the last
+// byte (a device that closes after the body has done so). A reset, or `stall`
+// without any byte acknowledged, fails the attempt.
+asio::awaitable<asio::error_code> await_acknowledged(tcp::socket& connection,
+                                                     std::chrono::steady_clock::duration stall) {
+  asio::steady_timer poll(connection.get_executor());
+  int least = std::numeric_limits<int>::max();
+  auto give_up = std::chrono::steady_clock::now() + stall;
+  for (;;) {
+    int left = 0;
+    if (auto error = unacknowledged(connection, left)) co_return error;
+    if (left == 0) co_return asio::error_code{};
+    auto now = std::chrono::steady_clock::now();
+    if (left < least) {
+      least = left;
+      give_up = now + stall;
+    } else if (now >= give_up) {
+      co_return asio::error::timed_out;
+    }
+    poll.expires_after(kAcknowledgePoll);
+    co_await poll.async_wait(use_tuple);
+  }
+}
+
+asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Bytes& image, EventSink& events,
+                                             std::chrono::steady_clock::duration stall) {
   const std::string head = response_head(image.size());
   std::string last_error;
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
@@ -95,7 +136,9 @@ asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Byte
     }
     print_diagnostic("[ota-server] conexión " + std::to_string(attempt) + " desde " + peer_text(connection));
     co_await read_request_head(connection);
-    if (auto error = co_await send_image(connection, head, image, events)) {
+    auto error = co_await send_image(connection, head, image, events);
+    if (!error) error = co_await await_acknowledged(connection, stall);
+    if (error) {
       last_error = error.message();
       continue;
     }
@@ -170,12 +213,13 @@ std::chrono::steady_clock::duration& serve_limit() {
 }
 
 asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor listener, Bytes image, EventSink& events,
-                                                     std::chrono::steady_clock::duration limit) {
+                                                     std::chrono::steady_clock::duration limit,
+                                                     std::chrono::steady_clock::duration stall) {
   asio::steady_timer deadline(listener.get_executor(), limit);
   // On a strand, so that the deadline's cancellation never meets the serving
   // running on another thread of the runtime.
   auto ex = co_await asio::this_coro::executor;
-  auto race = serve_firmware(listener, image, events) || deadline.async_wait(asio::use_awaitable);
+  auto race = serve_firmware(listener, image, events, stall) || deadline.async_wait(asio::use_awaitable);
   auto on_strand = asio::co_spawn(asio::make_strand(ex), std::move(race), asio::use_awaitable);
   auto outcome = co_await std::move(on_strand);
   listener.close();

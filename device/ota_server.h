@@ -17,6 +17,10 @@
 // shorten it.
 std::chrono::steady_clock::duration& serve_limit();
 
+// Once the last byte is written, how long the device may go without taking
+// any of what its connection still holds before the attempt counts as failed.
+constexpr std::chrono::seconds kStallLimit{5};
+
 struct OtaListener {
   asio::ip::tcp::acceptor acceptor;
   std::string url;  // "http://{ip}:{port}/{file name}"
@@ -37,7 +41,9 @@ std::optional<OtaListener> start_ota_server(const asio::any_io_executor& executo
                                             const std::string& file_name, std::string& error);
 
 // Serves `image` on `listener` within `limit`, emitting "ota-progress" per chunk.
-// The listener is closed when this returns.
+// A transfer completes once the device has acknowledged every byte; `stall`
+// bounds its silence after the last write. The listener is closed when this returns.
 asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor listener, Bytes image,
                                                      EventSink& events,
-                                                     std::chrono::steady_clock::duration limit = serve_limit());
+                                                     std::chrono::steady_clock::duration limit = serve_limit(),
+                                                     std::chrono::steady_clock::duration stall = kStallLimit);
