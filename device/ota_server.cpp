@@ -105,6 +105,9 @@ asio::error_code unacknowledged(tcp::socket& connection, int& bytes) {
 // without any byte acknowledged, fails the attempt.
 asio::awaitable<asio::error_code> await_acknowledged(tcp::socket& connection,
                                                      std::chrono::steady_clock::duration stall) {
+  // The image's tail would otherwise wait for the device's delayed ACK.
+  asio::error_code pushed;
+  connection.set_option(tcp::no_delay(true), pushed);
   asio::steady_timer poll(connection.get_executor());
   int least = std::numeric_limits<int>::max();
   auto give_up = std::chrono::steady_clock::now() + stall;
