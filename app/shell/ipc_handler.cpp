@@ -3,6 +3,7 @@
 #include "app/dispatcher.h"
 #include "app/shell/ipc_channel.h"
 #include "app/shell/main_thread.h"
+#include "app/shell/refused_calls.h"
 #include "app/shell/scheme_response.h"
 #include "app/shell/shell.h"
 #include "app/shell/shell_commands.h"
@@ -98,8 +99,10 @@ void run(Shell& shell, Call call) {
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
   std::string command = property(message, "command");
-  // Released unanswered, a refused call's reply leaves the page's promise pending.
-  if (key_refused(shell, property(message, "key"), command)) return TRUE;
+  if (key_refused(shell, property(message, "key"), command)) {
+    keep_unanswered(shell, reply);
+    return TRUE;
+  }
   CallArgs args = ipc_args("application/json", property(message, "args"));
   run(shell, Call{std::move(command), std::move(args), responder(reply)});
   return TRUE;
@@ -108,10 +111,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
 }  // namespace
 
 void handle_ipc(Shell& shell, WebKitURISchemeRequest* request, std::string command) {
-  if (key_refused(shell, header(request, kKeyHeader), command)) {
-    g_object_ref(request);
-    return;
-  }
+  if (key_refused(shell, header(request, kKeyHeader), command)) return keep_unanswered(shell, request);
   run(shell, Call{std::move(command), ipc_args(header(request, "Content-Type"), read_body(request)), responder(request)});
 }
 
