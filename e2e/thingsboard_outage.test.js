@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { exitStatus, FREED_MEMORY_SHOWS, ownLoopback, startAppWithStatus, startSim, until } from './harness.js';
+import { startHeldUrlUpdate } from './firmware_steps.js';
 import { fillLogin, waitText } from './login_steps.js';
 
 const ADDRESS = await ownLoopback([80, 502, 8080]);
@@ -34,17 +35,7 @@ test('a ThingsBoard server silent during an update leaves the window running', a
     'tb-pass': 'tb-secret', 'tb-device': 'halvin-1' });
   await app.click('#login-connect');
   await waitText(app, 'side-status', 'CONECTADO · Varnel+', 20_000);
-  // A URL update whose download the device reports moving, held at 98 KB of 293 KB.
-  await app.click('#nav [data-page="maintenance"]');
-  await app.click('#content .tabs .tab:nth-child(2)');
-  await app.waitFor("return document.querySelector('#content input[type=url]') !== null;");
-  await sim.control('/__sim/ota_script', {
-    before: { active: false, written: 0, total: 0 }, after: [[{ active: true, written: 100_000, total: 300_000 }, null]],
-  });
-  await app.type('#content input[type=url]', `http://${ADDRESS}:8081/rtu.bin`);
-  await app.execute("document.querySelector('#content input[type=url]').closest('.card').querySelector('.btn.primary').click();");
-  await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '98 KB de 293 KB';",
-    20_000);
+  await startHeldUrlUpdate(app, sim, ADDRESS);
 
   sim.child.kill('SIGSTOP');
   const stopped = Date.now();
