@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { ownLoopback, startApp, startSim, until } from './harness.js';
+import { startHeldUrlUpdate } from './firmware_steps.js';
 import { fillLogin, waitText } from './login_steps.js';
 
 const SIM_ADDRESS = await ownLoopback();
@@ -27,18 +28,7 @@ const openIo = async () => {
   await app.click('#nav [data-page="io"]');
   await app.waitFor("return document.querySelector('#content .pill')?.textContent === 'ON';");
 };
-// A URL update whose download the device reports moving, held at 98 KB of 293 KB.
-const openFirmwareUpdate = async (sim) => {
-  await app.click('#nav [data-page="maintenance"]');
-  await app.click('#content .tabs .tab:nth-child(2)');
-  await app.waitFor("return document.querySelector('#content input[type=url]') !== null;");
-  await sim.control('/__sim/ota_script', {
-    before: { active: false, written: 0, total: 0 }, after: [[{ active: true, written: 100_000, total: 300_000 }, null]],
-  });
-  await app.type('#content input[type=url]', `http://${SIM_ADDRESS}:8081/rtu.bin`);
-  await app.execute("document.querySelector('#content .card:nth-child(3) .btn.primary').click();");
-  await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '98 KB de 293 KB';");
-};
+const openFirmwareUpdate = (sim) => startHeldUrlUpdate(app, sim, SIM_ADDRESS);
 
 // [where the technician is, how it is opened, the faults, the page's own
 // reads that must go out one at a time (null: not looked at)]

@@ -25,3 +25,20 @@ export const recordProgress = (app, alsoCard = null) => app.execute(`const card 
 
 /** What `recordProgress` recorded so far. */
 export const progressSeen = (app) => app.execute('return window.__progressSeen;');
+
+/**
+ * Opens the Firmware page and starts an update from a URL whose download the
+ * simulated device `sim` (on `address`) reports moving, held at 98 KB of 293 KB.
+ */
+export async function startHeldUrlUpdate(app, sim, address) {
+  await app.click('#nav [data-page="maintenance"]');
+  await app.click('#content .tabs .tab:nth-child(2)');
+  await app.waitFor("return document.querySelector('#content input[type=url]') !== null;");
+  await sim.control('/__sim/ota_script', {
+    before: { active: false, written: 0, total: 0 }, after: [[{ active: true, written: 100_000, total: 300_000 }, null]],
+  });
+  await app.type('#content input[type=url]', `http://${address}:8081/rtu.bin`);
+  await app.execute("document.querySelector('#content input[type=url]').closest('.card').querySelector('.btn.primary').click();");
+  await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '98 KB de 293 KB';",
+    20_000);
+}

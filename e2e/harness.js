@@ -54,6 +54,26 @@ export function appEnv(home, display) {
   return env;
 }
 
+/**
+ * Starts the program under a shell that writes its exit status into `file`
+ * when it ends (the driver, its parent, keeps the status to itself).
+ */
+export const startAppWithStatus = (file, options = {}) => startApp(
+  { ...options, binary: '/bin/sh', args: ['-c', '"$0"; echo $? > "$1"', automationBinary, file] });
+
+/**
+ * The program's environment under which the web view's JavaScript engine
+ * uses the system's allocator, which fills freed memory: a use of freed
+ * memory then fails at once instead of now and then.
+ */
+export const FREED_MEMORY_SHOWS = { Malloc: '1', MALLOC_PERTURB_: '165' };
+
+/** The exit status that `startAppWithStatus` wrote into `file`; null while the program runs. */
+export function exitStatus(file) {
+  const text = existsSync(file) ? readFileSync(file, 'utf8').trim() : '';
+  return text === '' ? null : Number(text);
+}
+
 /** Resolves when `child` exits, or rejects after `ms`. */
 export function exited(child, ms = 10_000) {
   return new Promise((resolve, reject) => {
@@ -272,14 +292,14 @@ async function request(method, url, body, ms = REQUEST_MS) {
 }
 
 export class App {
-  constructor({ home, display, xvfb, driver, url, binary, startMs }) {
-    Object.assign(this, { home, display, xvfb, driver, url, binary, startMs, session: null, log: '' });
+  constructor({ home, display, xvfb, driver, url, binary, args, startMs }) {
+    Object.assign(this, { home, display, xvfb, driver, url, binary, args, startMs, session: null, log: '' });
   }
 
   /** Opens a window of the program (a new process) and waits for its page. */
   async open() {
     const value = await request('POST', `${this.url}/session`, {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: this.binary, args: [] } } },
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: this.binary, args: this.args } } },
     }, this.startMs);
     this.session = `${this.url}/session/${value.sessionId}`;
     await request('POST', `${this.session}/timeouts`, { script: 10_000, pageLoad: 10_000, implicit: 0 });
@@ -464,11 +484,11 @@ export class App {
 }
 
 /**
- * Starts Xvfb, WebKitWebDriver and the program with `home` (a fresh one by
- * default), with `env` added to its environment; rejects when the program's
- * session is not up within `startMs`.
+ * Starts Xvfb, WebKitWebDriver and the program (`binary` with `args`) with
+ * `home` (a fresh one by default), with `env` added to its environment;
+ * rejects when the program's session is not up within `startMs`.
  */
-export async function startApp({ home = makeHome(), binary = automationBinary, startMs = START_MS, env = {} } = {}) {
+export async function startApp({ home = makeHome(), binary = automationBinary, args = [], startMs = START_MS, env = {} } = {}) {
   const { xvfb, display } = await startXvfb();
   let driver;
   try {
@@ -478,7 +498,7 @@ export async function startApp({ home = makeHome(), binary = automationBinary, s
       env: { ...appEnv(home, display), ...env },
       stdio: ['ignore', 'pipe', 'pipe'],
     }));
-    const app = new App({ home, display, xvfb, driver, url: `http://${host}:${port}`, binary, startMs });
+    const app = new App({ home, display, xvfb, driver, url: `http://${host}:${port}`, binary, args, startMs });
     const keep = (d) => { app.log = (app.log + d).slice(-20_000); };
     driver.stdout.on('data', keep);
     driver.stderr.on('data', keep);

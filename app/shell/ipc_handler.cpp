@@ -3,6 +3,7 @@
 #include "app/dispatcher.h"
 #include "app/shell/ipc_channel.h"
 #include "app/shell/main_thread.h"
+#include "app/shell/refused_calls.h"
 #include "app/shell/scheme_response.h"
 #include "app/shell/shell.h"
 #include "app/shell/shell_commands.h"
@@ -55,16 +56,23 @@ std::function<void(Reply)> responder(WebKitURISchemeRequest* request) {
   });
 }
 
-std::function<void(Reply)> responder(JSCContext* context, WebKitScriptMessageReply* message) {
-  g_object_ref(context);
+// The web view lets go of its script messages' context after a while without
+// one; holding it past that makes a late answer the one to tear its VM down,
+// which the engine does not survive. Answers are made in a context of our own
+// that lives as long as the process: the web view only serializes the value.
+JSCContext* answer_context() {
+  static JSCContext* const context = jsc_context_new();
+  return context;
+}
+
+std::function<void(Reply)> responder(WebKitScriptMessageReply* message) {
   webkit_script_message_reply_ref(message);
-  return on_main([context, message](const Reply& reply) {
+  return on_main([message](const Reply& reply) {
     std::string text = ipc_message_answer(reply);
-    JSCValue* answer = jsc_value_new_string(context, text.c_str());
+    JSCValue* answer = jsc_value_new_string(answer_context(), text.c_str());
     webkit_script_message_reply_return_value(message, answer);
     g_object_unref(answer);
     webkit_script_message_reply_unref(message);
-    g_object_unref(context);
   });
 }
 
@@ -92,21 +100,18 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   auto& shell = *static_cast<Shell*>(data);
   std::string command = property(message, "command");
   if (key_refused(shell, property(message, "key"), command)) {
-    webkit_script_message_reply_ref(reply);
+    keep_unanswered(shell, reply);
     return TRUE;
   }
   CallArgs args = ipc_args("application/json", property(message, "args"));
-  run(shell, Call{std::move(command), std::move(args), responder(jsc_value_get_context(message), reply)});
+  run(shell, Call{std::move(command), std::move(args), responder(reply)});
   return TRUE;
 }
 
 }  // namespace
 
 void handle_ipc(Shell& shell, WebKitURISchemeRequest* request, std::string command) {
-  if (key_refused(shell, header(request, kKeyHeader), command)) {
-    g_object_ref(request);
-    return;
-  }
+  if (key_refused(shell, header(request, kKeyHeader), command)) return keep_unanswered(shell, request);
   run(shell, Call{std::move(command), ipc_args(header(request, "Content-Type"), read_body(request)), responder(request)});
 }
 

@@ -4,6 +4,7 @@
 #include "app/shell/automation.h"
 #include "app/shell/ipc_handler.h"
 #include "app/shell/navigation_guard.h"
+#include "app/shell/refused_calls.h"
 #include "app/shell/shell.h"
 #include "resources/window_icon.h"
 
@@ -60,6 +61,7 @@ void open_main_window(Shell& shell, bool automation) {
   webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(shell.view),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   guard_navigation(shell.view);
+  release_unanswered_with_page(shell);
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   shell.window = GTK_WINDOW(window);

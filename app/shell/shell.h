@@ -4,6 +4,7 @@
 #include "app/states.h"
 #include "resources/app_context.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,4 +20,6 @@ struct Shell {
   const WindowSettings* window_settings = nullptr;
   GtkWindow* window = nullptr;
   WebKitWebView* view = nullptr;
+  // Calls of the current page refused for their key, released with it.
+  std::vector<std::function<void()>> unanswered;
 };
