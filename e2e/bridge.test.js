@@ -158,12 +158,12 @@ test('a name or key holding a NUL is read whole: it names no command and is no k
         handler.postMessage = post;
         const command = 'rtu_set_dout\\0 and more';
         done({
-          message: await settled(post({ key, command, args: dout[2] }).then(JSON.parse)),
+          message: await settled(post({ key, command, args: dout[2] }).catch(({ message }) => JSON.parse(message))),
           request: await settled(fetch('/__ipc/' + encodeURIComponent(command), {
             method: 'POST', headers: { 'Tamvik-Invoke-Key': key, 'Content-Type': 'application/json' }, body: dout[2],
           }).then(async (r) => [r.status, await r.json()])),
           key: await settled(post({ key: key + '\\0garbage', command: 'rtu_set_dout', args: dout[3] })),
-          whole: await settled(post({ key, command: 'rtu_set_dout', args: dout[1] }).then(JSON.parse)),
+          whole: await settled(post({ key, command: 'rtu_set_dout', args: dout[1] }).catch(({ message }) => JSON.parse(message))),
         });
       });`, { 1: dout(1), 2: dout(2), 3: dout(3) });
     const refusal = 'Command rtu_set_dout\0 and more not found';
@@ -198,7 +198,7 @@ test('arguments holding a NUL outside a string are refused, by either channel: n
       window.__TAMVIK__.invoke('rtu_auth ', {}).catch(() => {}).then(async () => {
         handler.postMessage = post;
         done({
-          message: await post({ key, command: 'rtu_set_dout', args: texts.message }).then(JSON.parse),
+          message: await post({ key, command: 'rtu_set_dout', args: texts.message }).catch(({ message }) => JSON.parse(message)),
           request: await fetch('/__ipc/rtu_set_dout', {
             method: 'POST', headers: { 'Tamvik-Invoke-Key': key, 'Content-Type': 'application/json' }, body: texts.request,
           }).then(async (r) => [r.status, await r.json()]),

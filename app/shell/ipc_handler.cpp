@@ -56,22 +56,14 @@ std::function<void(Reply)> responder(WebKitURISchemeRequest* request) {
   });
 }
 
-// The web view lets go of its script messages' context after a while without
-// one; holding it past that makes a late answer the one to tear its VM down,
-// which the engine does not survive. Answers are made in a context of our own
-// that lives as long as the process: the web view only serializes the value.
-JSCContext* answer_context() {
-  static JSCContext* const context = jsc_context_new();
-  return context;
-}
-
+// The answer travels as the reply's error text, so that no JavaScript value
+// is made or kept on this side: the web view drops its messages' context on
+// a timer, and the engine does not survive a context torn down after another
+// one was used meanwhile on this thread.
 std::function<void(Reply)> responder(WebKitScriptMessageReply* message) {
   webkit_script_message_reply_ref(message);
   return on_main([message](const Reply& reply) {
-    std::string text = ipc_message_answer(reply);
-    JSCValue* answer = jsc_value_new_string(answer_context(), text.c_str());
-    webkit_script_message_reply_return_value(message, answer);
-    g_object_unref(answer);
+    webkit_script_message_reply_return_error_message(message, ipc_message_answer(reply).c_str());
     webkit_script_message_reply_unref(message);
   });
 }

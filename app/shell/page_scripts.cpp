@@ -15,6 +15,18 @@ constexpr std::string_view kBridge = R"JS((() => {
     if (!ok) throw value;
     return value;
   };
+  // A message's answer comes as its error text; a message the program let go
+  // of unanswered gets the web view's own text instead.
+  const answered = ({ message }) => {
+    let answer;
+    try {
+      answer = JSON.parse(message);
+    } catch {
+      throw message;
+    }
+    return settle(answer);
+  };
+  const unanswered = () => { throw 'no answer'; };
   // Bytes travel in a request body; everything else as a script message.
   const invoke = (command, args = {}) => (isBytes(args)
     ? fetch(channel + encodeURIComponent(command), {
@@ -22,7 +34,7 @@ constexpr std::string_view kBridge = R"JS((() => {
       headers: { @HEADER@: key, 'Content-Type': 'application/octet-stream' },
       body: args,
     }).then(async (response) => settle([response.ok, await response.json()]))
-    : messages.postMessage({ key, command, args: JSON.stringify(args) }).then((answer) => settle(JSON.parse(answer))));
+    : messages.postMessage({ key, command, args: JSON.stringify(args) }).then(unanswered, answered));
   const listen = (event, handler) => {
     if (!listeners.has(event)) listeners.set(event, new Set());
     const entry = (payload) => handler({ event, payload });
