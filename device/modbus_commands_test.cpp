@@ -80,13 +80,17 @@ TEST(ModbusCommands, ExceptionsAreNamedByTheirCode) {
   }
 }
 
-TEST(ModbusCommands, AReplyWithAnotherUnitOrProtocolIsAnError) {
+// Each request goes out with transaction id 0, unit 1 and protocol 0.
+TEST(ModbusCommands, AReplyWithAnotherTransactionUnitOrProtocolIsAnError) {
   SimDevice sim(own_loopback(), "admin", {"--modbus"});
   struct Case {
     Json header;
     const char* error;
   };
   const Case cases[] = {
+      {{{"transaction", 1}}, "Invalid data"},
+      {{{"transaction", 0x0100}}, "Invalid data"},
+      {{{"transaction", 0xFFFF}}, "Invalid data"},
       {{{"unit", 2}}, "Response not from requested slave"},
       {{{"unit", 255}}, "Response not from requested slave"},
       {{{"protocol", 1}}, "Invalid data"},

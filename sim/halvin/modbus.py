@@ -7,8 +7,9 @@ controls under /__sim/modbus/ on the REST listener:
   POST /__sim/modbus/behaviour  {"exceptions": [{"code": N[, "function": F][, "address": A]}, ...]}
                                 {"silent": true}   {"version": N}
                                 {"pause": S}   S seconds between a response's MBAP header and its PDU
-                                {"reply_header": {"unit": U, "protocol": P}}   these in every response's
-                                MBAP header instead of the request's unit and protocol 0 ({}: back to those)
+                                {"reply_header": {"transaction": T, "unit": U, "protocol": P}}   these in every
+                                response's MBAP header instead of the request's transaction id and unit and
+                                protocol 0, each optional ({}: back to those)
                                 {"write_echo": {"address": A, "count": N}}   these in the reply to a write of
                                 several registers instead of the request's ({}: back to those)
                                 {"read_count": N}   N registers (byte count 2N) in the reply to every read,
@@ -280,8 +281,8 @@ class Handler(socketserver.BaseRequestHandler):
                     continue
                 reply = server.answer(pdu)
                 forced = server.controls.reply_header
-                head = struct.pack(">HHHB", transaction, forced.get("protocol", 0), len(reply) + 1,
-                                   forced.get("unit", unit))
+                head = struct.pack(">HHHB", forced.get("transaction", transaction), forced.get("protocol", 0),
+                                   len(reply) + 1, forced.get("unit", unit))
                 if server.controls.pause:
                     connection.sendall(head)
                     time.sleep(server.controls.pause)
