@@ -20,6 +20,16 @@ const std::string kUnreadable = "error decoding response body";
 // An array nested `levels` deep: "[[...]]".
 std::string nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
+// An object nested `levels` deep: {"a":{"a":...1}}.
+std::string nested_objects(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += R"({"a":)";
+  return text + "1" + std::string(levels, '}');
+}
+
+// A reply whose data is nested `levels` deep, the envelope being one level more.
+std::string deep_reply(const std::string& data) { return R"({"ok": true, "data": )" + data + "}"; }
+
 const EnvelopeCase kCases[] = {
     {401, R"({"ok": false, "error": "x"})", false, "x"},
     {200, R"({"ok": false, "error": "x"})", false, "x"},
@@ -66,8 +76,13 @@ const EnvelopeCase kCases[] = {
     {200, R"([{"ok": true}])", false, kUnreadable},
     {200, R"({"ok": true, "data": 1)", false, kUnreadable},
     // Deep enough for any device reply; far deeper would overflow the stack.
-    {200, R"({"ok": true, "data": )" + nested(100) + "}", true, nested(100)},
-    {200, R"({"ok": true, "data": )" + nested(200000) + "}", false, kUnreadable},
+    {200, deep_reply(nested(100)), true, nested(100)},
+    {200, deep_reply(nested(200000)), false, kUnreadable},
+    // The whole reply nested exactly kMaxJsonDepth levels is read; one level more is not.
+    {200, deep_reply(nested(kMaxJsonDepth - 1)), true, nested(kMaxJsonDepth - 1)},
+    {200, deep_reply(nested(kMaxJsonDepth)), false, kUnreadable},
+    {200, deep_reply(nested_objects(kMaxJsonDepth - 1)), true, nested_objects(kMaxJsonDepth - 1)},
+    {200, deep_reply(nested_objects(kMaxJsonDepth)), false, kUnreadable},
 };
 
 TEST(RestEnvelope, ReadFromRealRepliesWhateverTheStatus) {
