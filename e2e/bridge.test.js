@@ -4,7 +4,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { ownLoopback, startApp, startSim } from './harness.js';
+import { exitStatus, FREED_MEMORY_SHOWS, ownLoopback, startApp, startAppWithStatus, startSim, until } from './harness.js';
 import { simState } from './peers.js';
 
 // Nothing listens on port 9 of it, and the simulated device serves on its port 80.
@@ -136,6 +136,37 @@ test('a call with a forged key gets no answer and does not run, by either channe
     assert.deepEqual(await app.invoke('write_text_file', { path, contents: 'ok' }), { value: null }, channel);
   }
   assert.equal([...app.log.matchAll(/invoke key mismatch for write_text_file: expected \S{20}, received x{20}/g)].length, 2);
+});
+
+test('calls refused for their key are let go once, with their page, however many pages follow', async () => {
+  // A window of its own, whose use of freed memory shows: a call let go twice ends it.
+  const status = join(dir, 'refused-status');
+  const own = await startAppWithStatus(status, { env: FREED_MEMORY_SHOWS });
+  try {
+    const refused = `const key = 'x'.repeat(20);
+      for (let i = 0; i < 3; i += 1) {
+        fetch('/__ipc/write_text_file', { method: 'POST', headers: { 'Tamvik-Invoke-Key': key }, body: '{}' }).catch(() => {});
+        window.webkit.messageHandlers.tamvikInvoke.postMessage({ key, command: 'write_text_file', args: '{}' })
+          .catch(() => {});
+      }`;
+    const pages = 4;
+    for (let page = 1; page <= pages; page += 1) {
+      // Each page leaves refused calls behind; the next one lets them go.
+      own.log = '';
+      await own.execute(refused);
+      await until(async () => [...own.log.matchAll(/invoke key mismatch for write_text_file/g)].length === 6,
+        `the refused calls of page ${page} arrive`, 5_000);
+      await own.execute('location.reload();');
+      const ready = 'return document.documentElement.dataset.ready === "true"';
+      await until(async () => exitStatus(status) !== null || await own.execute(ready).catch(() => false),
+        `the page after page ${page}`, 10_000);
+      assert.equal(exitStatus(status), null, `the window ended, status ${exitStatus(status)}, after page ${page}`);
+      const path = join(dir, `after-page-${page}.txt`);
+      assert.deepEqual(await own.invoke('write_text_file', { path, contents: 'ok' }), { value: null }, `page ${page}`);
+    }
+  } finally {
+    await own.quit();
+  }
 });
 
 test('a name or key holding a NUL is read whole: it names no command and is no key, by either channel', async () => {
