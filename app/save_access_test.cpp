@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <acl/libacl.h>
+#include <sched.h>
 #include <sys/acl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +21,6 @@ using namespace save_testing;
 
 class SaveAccess : public SaveFolder {};
 
-const std::string kPrevious = "the previous export\n";
 const std::string kNext = "{\"export\": \"the new one\"}\n";
 
 struct Owner {
@@ -204,5 +205,34 @@ TEST_F(SaveAccess, ASavedFileKeepsItsAccessAclAndTakesNoneFromItsFolder) {
         EXPECT_EQ(got, reader.reads ? kNext : "refused: Permission denied");
       }
     }
+  }
+}
+
+// A file system that keeps no ACLs (ramfs here; a FAT memory stick alike)
+// saves as it always did: the file keeps its mode and group. Mounted in a
+// child's own mount namespace, which no one else sees.
+TEST_F(SaveAccess, OnAFileSystemWithoutAclsAFileSavesWithItsModeAndGroup) {
+  if (!as_root()) GTEST_SKIP() << "mounting a file system needs root";
+  auto mount_point = dir / "ramfs";
+  fs::create_directory(mount_point);
+  for (const auto& system : kFileSystems) {
+    SCOPED_TRACE(system.name);
+    std::string seen = answer_in_child([&] {
+      if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount("tamvik-test", mount_point.c_str(), "ramfs", 0, nullptr) != 0)
+        return std::string("no ramfs: ") + std::strerror(errno);
+      if (::acl_get_file(mount_point.c_str(), ACL_TYPE_ACCESS) || errno != ENOTSUP) return std::string("it keeps ACLs");
+      auto path = mount_point / "export.json";
+      make_file(path, kPrevious, {0, kGroup}, 0640);
+      std::string error = write_text_file_with(path.string(), kNext, {::write, ::close, system.temporary}).error();
+      struct stat after {};
+      ::stat(path.c_str(), &after);
+      std::ostringstream seen;
+      seen << "error \"" << error << "\", mode " << std::oct << (after.st_mode & 07777) << std::dec << ", group "
+           << after.st_gid << ", " << read(path);
+      return seen.str();
+    });
+    if (seen.starts_with("no ramfs")) GTEST_SKIP() << seen;
+    EXPECT_EQ(seen, "error \"\", mode 640, group " + std::to_string(kGroup) + ", " + kNext);
   }
 }

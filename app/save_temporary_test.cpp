@@ -17,7 +17,6 @@ using namespace save_testing;
 
 class SaveTemporaries : public SaveFolder {};
 
-const std::string kPrevious = "the previous export\n";
 const std::string kNext = "{\"export\": \"the new one\"}\n";
 
 std::string hex(std::uint32_t value) {
@@ -60,9 +59,8 @@ TEST_F(SaveTemporaries, NamesCannotBeForeseenFromTheProcessId) {
   if (!as_root()) GTEST_SKIP() << "other users are only to be had as root";
   for (const auto& system : kFileSystems) {
     SCOPED_TRACE(system.name);
-    auto folder = dir / system.name;
-    fs::create_directory(folder);
-    auto path = folder / "export.json";
+    auto path = export_in(system.name);
+    auto folder = path.parent_path();
     std::string stem = temporary_stem(path);
     for (std::uint32_t serial = 0; serial < 1024; ++serial) {
       auto taken = folder / (stem + hex((std::uint32_t(::getpid()) << 10) ^ serial) + ".tmp");
@@ -134,10 +132,8 @@ TEST_F(SaveTemporaries, ANameThatIsThereIsNeverTaken) {
   if (!as_root()) GTEST_SKIP() << "other users are only to be had as root";
   for (const auto& system : kFileSystems) {
     SCOPED_TRACE(system.name);
-    auto folder = dir / system.name;
-    fs::create_directory(folder);
-    auto path = folder / "export.json";
-    std::ofstream(path) << kPrevious;
+    auto path = export_in(system.name);
+    auto folder = path.parent_path();
     std::string theirs = temporary_stem(path) + hex(kTaken) + ".tmp";
     std::ofstream(folder / theirs) << "theirs";
     give_to_stranger(folder / theirs);
@@ -164,11 +160,9 @@ TEST_F(SaveTemporaries, ASaveWhoseRenameIsRefusedLeavesNothingBesideTheFile) {
   if (!as_root()) GTEST_SKIP() << "other users are only to be had as root";
   for (const auto& system : kFileSystems) {
     SCOPED_TRACE(system.name);
-    auto folder = dir / system.name;
-    fs::create_directory(folder);
+    auto path = export_in(system.name);
+    auto folder = path.parent_path();
     ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
-    auto path = folder / "export.json";
-    std::ofstream(path) << kPrevious;
     give_to_stranger(path);
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
 

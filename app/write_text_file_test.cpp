@@ -58,7 +58,6 @@ TEST_F(WriteTextFile, ReadOnlyPlaceIsRefused) {
 // byte, with no stray file beside it.
 namespace {
 
-const std::string kPrevious = "the previous export\n";
 const std::string kNext = std::string(20000, 'n') + "ñ\n";
 
 // write(2) that writes at most 7 bytes at a time and is interrupted every
@@ -315,10 +314,8 @@ TEST_F(WriteTextFile, AKilledSaveLeavesNothingOthersCanReadAndTheNextSaveClearsI
   const std::string large(std::size_t(4) << 20, 'l');
   for (const auto& system : kFileSystems) {
     SCOPED_TRACE(system.name);
-    auto folder = dir / system.name;
-    fs::create_directory(folder);
-    auto path = folder / "export.json";
-    std::ofstream(path) << kPrevious;
+    auto path = export_in(system.name);
+    auto folder = path.parent_path();
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     int started[2], waiting[2];
     ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);

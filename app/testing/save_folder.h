@@ -27,6 +27,8 @@ namespace save_testing {
 
 namespace fs = std::filesystem;
 
+inline const std::string kPrevious = "the previous export\n";
+
 inline std::string read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
@@ -64,18 +66,16 @@ constexpr gid_t kGroup = 3900102;        // a file's group
 constexpr uid_t kStranger = 3900103;     // makes links and files where others save
 constexpr uid_t kFolderOwner = 3900104;  // owns a shared folder
 
-// Runs `body` (returning a text) in a child process that has only the user
-// and group ids given, and answers that text; "no answer" when the child
-// says nothing in 30 s (it is then killed).
+// Runs `body` (returning a text) in a child process and answers that text;
+// "no answer" when the child says nothing in 30 s (it is then killed).
 template <class Body>
-std::string answer_as(uid_t uid, gid_t gid, Body body) {
+std::string answer_in_child(Body body) {
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) return "no pipe";
   pid_t child = ::fork();
   if (child == 0) {
     ::close(pipe[0]);
-    bool taken = ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
-    std::string text = taken ? body() : "could not take the ids";
+    std::string text = body();
     for (std::size_t sent = 0; sent < text.size();) {
       ssize_t n = ::write(pipe[1], text.data() + sent, text.size() - sent);
       if (n <= 0) break;
@@ -98,6 +98,15 @@ std::string answer_as(uid_t uid, gid_t gid, Body body) {
   if (!ended) ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
   return ended ? text : "no answer";
+}
+
+// The same, the child having only the user and group ids given.
+template <class Body>
+std::string answer_as(uid_t uid, gid_t gid, Body body) {
+  return answer_in_child([&] {
+    bool taken = ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
+    return taken ? body() : std::string("could not take the ids");
+  });
 }
 
 // What `uid`/`gid` get when they read `path`: its text, or the system's refusal.
@@ -131,6 +140,12 @@ class SaveFolder : public testing::Test {
   }
   // Other users are only to be had as root.
   static bool as_root() { return ::geteuid() == 0; }
+  // `export.json` holding kPrevious, in a folder of its own below the test's.
+  fs::path export_in(const std::string& folder) {
+    fs::create_directory(dir / folder);
+    std::ofstream(dir / folder / "export.json") << kPrevious;
+    return dir / folder / "export.json";
+  }
   fs::path dir;
 };
 
