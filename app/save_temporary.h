@@ -1,9 +1,10 @@
 #pragma once
 // The file a save writes before it takes the saved file's name. It has no
-// name at all where the file system allows that, so that a killed save leaves
-// nothing; otherwise a short name of fixed length, so that any name the
-// folder allows can be saved, and what a killed save left beside a file is
-// removed by the next save of that file.
+// name at all where the file system allows that and /proc can name it later,
+// so that a killed save leaves nothing; otherwise a short name of fixed
+// length that no one can foresee, so that any name the folder allows can be
+// saved, and what a killed save left beside a file is removed by the next
+// save of that file.
 
 #include "core/reply.h"
 
