@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -31,19 +30,27 @@ std::uint32_t fnv1a(std::string_view name) {
   return hash;
 }
 
-// Taken names are passed over, so this need only differ between savers
-// most of the time: the process id (at most 22 bits) and a serial.
-std::string unique_part() {
-  static std::atomic<std::uint32_t> serial{0};
-  return hex((std::uint32_t(::getpid()) << 10) ^ (serial++ & 0x3ff));
+// From the system's random source, so that no one can foresee the names a
+// save will take and make them first; up to 256 bytes come whole once the
+// source is ready. 0 or the error.
+int unique_part(const SaveTemporary::System& system, std::string& part) {
+  std::uint32_t value = 0;
+  ssize_t n;
+  do n = system.random(&value, sizeof value, 0);
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return errno;
+  part = hex(value);
+  return 0;
 }
 
 // Tries fresh names beside the file until `take` answers 0 or an error other
 // than EEXIST.
 template <class Take>
-Reply take_fresh_name(const std::string& stem, std::string& name, Take take) {
+Reply take_fresh_name(const SaveTemporary::System& system, const std::string& stem, std::string& name, Take take) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string fresh = stem + unique_part() + std::string(kSuffix);
+    std::string part;
+    if (int code = unique_part(system, part)) return os_error(code);
+    std::string fresh = stem + part + std::string(kSuffix);
     int code = take(fresh);
     if (code == 0) {
       name = std::move(fresh);
@@ -64,9 +71,10 @@ bool lock(int fd, int how) {
   return locked == 0;
 }
 
-bool names_file(int folder, const std::string& name, int fd) {
+// Whether `name` in `folder` (AT_FDCWD: a path) is the open file `fd`.
+bool names_file(int folder, const std::string& name, int fd, int flags = AT_SYMLINK_NOFOLLOW) {
   struct stat named {}, open {};
-  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+  return ::fstatat(folder, name.c_str(), &named, flags) == 0 && ::fstat(fd, &open) == 0 &&
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
@@ -100,13 +108,15 @@ void remove_stale(int folder, const std::string& stem) {
 
 int open_unnamed_file(int folder, mode_t mode) { return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); }
 
-SaveTemporary::SaveTemporary(int folder, std::string_view name, mode_t mode, OpenUnnamed open_unnamed)
-    : folder_(folder), target_(name), stem_("." + hex(fnv1a(name)) + ".") {
+SaveTemporary::SaveTemporary(int folder, std::string_view name, mode_t mode, const System& system)
+    : folder_(folder), system_(system), target_(name), stem_("." + hex(fnv1a(name)) + ".") {
   remove_stale(folder_, stem_);
-  claim_ = open_unnamed(folder_, mode);
-  if (claim_ >= 0) {
+  claim_ = system_.open_unnamed(folder_, mode);
+  if (claim_ >= 0 && unnamed_can_be_linked()) {
     lock(claim_, LOCK_EX);
-  } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+  } else if (claim_ >= 0 || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+    if (claim_ >= 0) ::close(claim_);
+    claim_ = -1;
     created_ = create_named(mode);
   } else {
     created_ = os_error(errno);
@@ -123,7 +133,7 @@ SaveTemporary::~SaveTemporary() {
 }
 
 Reply SaveTemporary::create_named(mode_t mode) {
-  return take_fresh_name(stem_, name_, [&](const std::string& name) {
+  return take_fresh_name(system_, stem_, name_, [&](const std::string& name) {
     int fd = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return errno;
     // A save sweeping stale temporaries may have taken this one for stale
@@ -137,12 +147,20 @@ Reply SaveTemporary::create_named(mode_t mode) {
   });
 }
 
+std::string SaveTemporary::unnamed_path() const {
+  return std::string(system_.open_files) + "/" + std::to_string(claim_);
+}
+
+// Only its name among the process's open files can give an unnamed file a
+// name: where the system has none (no /proc), it could never be saved.
+bool SaveTemporary::unnamed_can_be_linked() const { return names_file(AT_FDCWD, unnamed_path(), claim_, 0); }
+
 // A new name cannot replace one: the unnamed file is linked under a name of
 // its own first, then renamed over the saved file.
 Reply SaveTemporary::replace_target() {
   if (name_.empty()) {
-    std::string unnamed = "/proc/self/fd/" + std::to_string(claim_);
-    Reply linked = take_fresh_name(stem_, name_, [&](const std::string& name) {
+    std::string unnamed = unnamed_path();
+    Reply linked = take_fresh_name(system_, stem_, name_, [&](const std::string& name) {
       return ::linkat(AT_FDCWD, unnamed.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
     });
     if (!linked.is_ok()) return linked;

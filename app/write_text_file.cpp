@@ -1,30 +1,15 @@
 #include "app/write_text_file.h"
 
+#include "app/access_acl.h"
+#include "app/followed_links.h"
 #include "app/os_error.h"
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The path of the file that `path` names once the links at its end are
-// followed: the new file goes beside that file, and the links stay links.
-// A path that is no link, or cannot be read as one, is its own answer; after
-// the kernel's own number of hops the kernel reports the loop.
-std::string followed(std::string path) {
-  for (int hop = 0; hop < 40; ++hop) {
-    char target[PATH_MAX];
-    ssize_t n = ::readlink(path.c_str(), target, sizeof target);
-    if (n <= 0 || std::size_t(n) == sizeof target) return path;
-    std::string next(target, std::size_t(n));
-    if (next.front() != '/') next.insert(0, path.substr(0, path.rfind('/') + 1));
-    path = std::move(next);
-  }
-  return path;
-}
 
 Reply write_all(int fd, std::string_view bytes, const FileWriteCalls& calls) {
   while (!bytes.empty()) {
@@ -44,32 +29,43 @@ Reply write_in_place(int fd, std::string_view bytes, const FileWriteCalls& calls
   return written;
 }
 
+// The regular file a save replaces, open until the save ends.
+struct Existing {
+  int fd;
+  struct stat status;
+};
+
 // The saved file's owner where we may give it, else its group alone, which
 // any member of it may give; else it stays ours, as a new file would be.
 void take_owner(int fd, const struct stat& existing) {
   if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) static_cast<void>(::fchown(fd, uid_t(-1), existing.st_gid));
 }
 
-// Private to its owner until written whole; then the saved file's owner and
-// mode, set-id bits included (set last: a change of owner clears them). A new
-// file keeps the mode it was created with. Where the file system keeps no
-// permission bits, it cannot be made private and is written as it is.
-Reply fill(int fd, std::string_view bytes, const struct stat* existing, const FileWriteCalls& calls) {
+// Private to its owner until written whole; then the saved file's owner, ACL
+// and mode, set-id bits included (set last: a change of owner or of ACL can
+// clear them). A new file keeps the mode it was created with. Where the file
+// system keeps no permission bits, it cannot be made private and is written
+// as it is.
+Reply fill(int fd, std::string_view bytes, const Existing* existing, const FileWriteCalls& calls) {
   struct stat created {};
   if (!existing && ::fstat(fd, &created) != 0) return os_error(errno);
-  mode_t mode = (existing ? existing->st_mode : created.st_mode) & 07777;
+  mode_t mode = (existing ? existing->status.st_mode : created.st_mode) & 07777;
   if (::fchmod(fd, mode & 0600) != 0 && errno != EPERM) return os_error(errno);
   Reply written = write_all(fd, bytes, calls);
   if (!written.is_ok()) return written;
   if (::fsync(fd) != 0) return os_error(errno);
-  if (existing) take_owner(fd, *existing);
+  if (existing) {
+    take_owner(fd, existing->status);
+    Reply acl = copy_access_acl(existing->fd, fd);
+    if (!acl.is_ok()) return acl;
+  }
   if (::fchmod(fd, mode) != 0) return os_error(errno);
   return Reply::ok();
 }
 
-Reply replace_in(int folder, const std::string& name, std::string_view bytes, const struct stat* existing,
+Reply replace_in(int folder, const std::string& name, std::string_view bytes, const Existing* existing,
                  const FileWriteCalls& calls) {
-  SaveTemporary temporary(folder, name, existing ? existing->st_mode & 0600 : 0666, calls.open_unnamed);
+  SaveTemporary temporary(folder, name, existing ? existing->status.st_mode & 0600 : 0666, calls.temporary);
   if (!temporary.created().is_ok()) return temporary.created();
   Reply written = fill(temporary.fd(), bytes, existing, calls);
   if (calls.close(temporary.fd()) != 0 && written.is_ok()) written = os_error(errno);
@@ -77,7 +73,7 @@ Reply replace_in(int folder, const std::string& name, std::string_view bytes, co
   return temporary.replace_target();
 }
 
-Reply replace(const std::string& target, std::string_view bytes, const struct stat* existing,
+Reply replace(const std::string& target, std::string_view bytes, const Existing* existing,
               const FileWriteCalls& calls) {
   std::size_t slash = target.rfind('/') + 1;
   std::string folder_path = target.substr(0, slash);
@@ -95,21 +91,25 @@ Reply replace(const std::string& target, std::string_view bytes, const struct st
 
 Reply write_text_file_with(const std::string& path, std::string_view contents, const FileWriteCalls& calls) {
   if (path.find('\0') != std::string::npos) return Reply::fail("file name contained an unexpected NUL byte");
-  std::string target = followed(path);
+  FollowedLinks followed = follow_links(path);
+  if (followed.error) return os_error(followed.error);
+  const std::string& target = followed.path;
   // Opened for writing without truncation: the system's own refusal of a
-  // read-only file or a folder, and what kind of file it is.
-  int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  // read-only file or a folder, and what kind of file it is. Not through a
+  // link made there since the links were followed: it was not checked.
+  int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) return os_error(errno);
   if (fd < 0) return replace(target, contents, nullptr, calls);
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) {
+  Existing existing{fd, {}};
+  if (::fstat(fd, &existing.status) != 0) {
     int code = errno;
     ::close(fd);
     return os_error(code);
   }
-  if (!S_ISREG(status.st_mode)) return write_in_place(fd, contents, calls);
+  if (!S_ISREG(existing.status.st_mode)) return write_in_place(fd, contents, calls);
+  Reply replaced = replace(target, contents, &existing, calls);
   ::close(fd);
-  return replace(target, contents, &status, calls);
+  return replaced;
 }
 
 Reply write_text_file(std::string path, std::string contents) {

@@ -2,9 +2,10 @@
 // Writes a text file the page exports (configuration, logs) where the user
 // chose. A regular file is replaced whole or not at all: the bytes go to a
 // new file beside it that only its owner can read, flushed to disk, given the
-// file's owner and mode and renamed over it, so a write that fails part-way
-// (disk full, a size limit, an I/O error) or a save that is killed leaves the
-// previous file as it was.
+// file's owner, ACL and mode and renamed over it, so a write that fails
+// part-way (disk full, a size limit, an I/O error) or a save that is killed
+// leaves the previous file as it was. Links at the end of the path are
+// followed only where the kernel would follow them.
 
 #include "app/save_temporary.h"
 #include "core/reply.h"
@@ -18,11 +19,11 @@
 Reply write_text_file(std::string path, std::string contents);
 
 // The system calls that can fail part-way, replaceable so that tests can make
-// them write less or fail, or stand for a file system without unnamed files.
+// them write less or fail; and what the temporary asks of the system.
 struct FileWriteCalls {
   ssize_t (*write)(int fd, const void* data, std::size_t size);
   int (*close)(int fd);
-  SaveTemporary::OpenUnnamed open_unnamed = open_unnamed_file;
+  SaveTemporary::System temporary = {};
 };
 
 Reply write_text_file_with(const std::string& path, std::string_view contents, const FileWriteCalls& calls);

@@ -1,4 +1,5 @@
 #include "app/write_text_file.h"
+#include "app/testing/save_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +22,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace save_testing;
 
-class WriteTextFile : public testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("wtf-" + std::to_string(::getpid()) + "-" +
-                                       testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all);
-    fs::remove_all(dir);
-  }
-  static std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path dir;
-};
+class WriteTextFile : public SaveFolder {};
 
 TEST_F(WriteTextFile, ReplacesWholeContentsWithExactBytes) {
   auto path = dir / "out.csv";
@@ -74,15 +58,7 @@ TEST_F(WriteTextFile, ReadOnlyPlaceIsRefused) {
 // byte, with no stray file beside it.
 namespace {
 
-const std::string kPrevious = "the previous export\n";
 const std::string kNext = std::string(20000, 'n') + "ñ\n";
-
-std::vector<std::string> names_in(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // write(2) that writes at most 7 bytes at a time and is interrupted every
 // third call; it gives up long after the text should have been written.
@@ -243,19 +219,6 @@ TEST_F(WriteTextFile, ACharacterDeviceIsWrittenNotReplaced) {
 // save piles up.
 namespace {
 
-int no_unnamed_files(int, mode_t) {
-  errno = EOPNOTSUPP;
-  return -1;
-}
-
-const struct {
-  const char* name;
-  SaveTemporary::OpenUnnamed open_unnamed;
-} kFileSystems[] = {
-    {"with unnamed files", open_unnamed_file},
-    {"without unnamed files", no_unnamed_files},
-};
-
 // write(2) that notes the new file's mode as its first byte is written.
 mode_t mode_before_first_byte;
 ssize_t notes_mode_then_writes(int fd, const void* data, std::size_t size) {
@@ -310,7 +273,7 @@ TEST_F(WriteTextFile, TheNewTextIsTheOwnersAloneUntilWholeAndTheFileKeepsItsMode
       mode_t expected = mode.value_or(0644);
       mode_before_first_byte = 07777;
 
-      EXPECT_EQ(write_text_file_with(path.string(), kNext, {notes_mode_then_writes, ::close, system.open_unnamed})
+      EXPECT_EQ(write_text_file_with(path.string(), kNext, {notes_mode_then_writes, ::close, system.temporary})
                     .error(),
                 "");
       EXPECT_EQ(mode_before_first_byte & 077, 0u) << "others may read: " << std::oct << mode_before_first_byte;
@@ -335,7 +298,7 @@ TEST_F(WriteTextFile, ANameOfTheMostBytesAFolderAllowsIsSavedNewAndAgain) {
       SCOPED_TRACE(existing ? "existing" : "new");
       fs::remove(dir / name);
       if (existing) std::ofstream(dir / name) << kPrevious;
-      Reply saved = write_text_file_with((dir / name).string(), kNext, {::write, ::close, system.open_unnamed});
+      Reply saved = write_text_file_with((dir / name).string(), kNext, {::write, ::close, system.temporary});
       EXPECT_EQ(saved.error(), "");
       if (!saved.is_ok()) continue;
       EXPECT_EQ(read(dir / name), kNext);
@@ -351,10 +314,8 @@ TEST_F(WriteTextFile, AKilledSaveLeavesNothingOthersCanReadAndTheNextSaveClearsI
   const std::string large(std::size_t(4) << 20, 'l');
   for (const auto& system : kFileSystems) {
     SCOPED_TRACE(system.name);
-    auto folder = dir / system.name;
-    fs::create_directory(folder);
-    auto path = folder / "export.json";
-    std::ofstream(path) << kPrevious;
+    auto path = export_in(system.name);
+    auto folder = path.parent_path();
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     int started[2], waiting[2];
     ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
@@ -364,7 +325,7 @@ TEST_F(WriteTextFile, AKilledSaveLeavesNothingOthersCanReadAndTheNextSaveClearsI
       said_started = started[1];
       wait_for_test = waiting[0];
       ::close(waiting[1]);
-      write_text_file_with(path.string(), large, {writes_then_waits, ::close, system.open_unnamed});
+      write_text_file_with(path.string(), large, {writes_then_waits, ::close, system.temporary});
       ::_exit(0);
     }
     ::close(started[1]);
@@ -374,7 +335,7 @@ TEST_F(WriteTextFile, AKilledSaveLeavesNothingOthersCanReadAndTheNextSaveClearsI
 
     EXPECT_EQ(readable_by_others_beside(path), std::vector<std::string>{}) << "while it writes";
     auto while_written = names_in(folder);
-    EXPECT_EQ(write_text_file_with(path.string(), kNext, {::write, ::close, system.open_unnamed}).error(), "");
+    EXPECT_EQ(write_text_file_with(path.string(), kNext, {::write, ::close, system.temporary}).error(), "");
     EXPECT_EQ(names_in(folder), while_written) << "a save meanwhile";
 
     ::kill(child, SIGKILL);
@@ -385,7 +346,7 @@ TEST_F(WriteTextFile, AKilledSaveLeavesNothingOthersCanReadAndTheNextSaveClearsI
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readable_by_others_beside(path), std::vector<std::string>{}) << "once killed";
 
-    EXPECT_EQ(write_text_file_with(path.string(), kPrevious, {::write, ::close, system.open_unnamed}).error(), "");
+    EXPECT_EQ(write_text_file_with(path.string(), kPrevious, {::write, ::close, system.temporary}).error(), "");
     EXPECT_EQ(names_in(folder), std::vector<std::string>{"export.json"}) << "after the next save";
   }
 }
