@@ -23,22 +23,33 @@ const accepts = (host, port) => new Promise((resolve) => {
   socket.once('timeout', () => done(false));
 });
 
+// SIGSTOP: a peer that answers nothing while the kernel still accepts its
+// connections and takes what is sent to it, as a slow or hung server does.
+const pausing = (child) => ({ pause: () => child.kill('SIGSTOP'), resume: () => child.kill('SIGCONT') });
+
 /**
  * Starts mosquitto on `host`:`port` for anonymous clients, without
- * persistence; resolves with { stop() } once it accepts connections.
+ * persistence; resolves with { stop(), pause(), resume(), log() } once it
+ * accepts connections; `log()` is what it has logged so far (clients
+ * connecting and leaving, by client id).
  */
 export async function startBroker(host, port) {
   const dir = mkdtempSync(join(tmpdir(), 'tamvik-e2e-mqtt-'));
-  writeFileSync(join(dir, 'mosquitto.conf'), `listener ${port} ${host}\npersistence false\nallow_anonymous true\n`);
+  writeFileSync(join(dir, 'mosquitto.conf'),
+    `listener ${port} ${host}\npersistence false\nallow_anonymous true\nlog_dest stdout\nlog_type notice\n`);
   // The broker drops root for its own user, which must still read its configuration.
   chmodSync(dir, 0o755);
-  const child = track(spawn('/usr/sbin/mosquitto', ['-c', join(dir, 'mosquitto.conf')], { stdio: 'ignore' }));
+  // Line-buffered: into a pipe the broker would hold its log back until it ends.
+  const child = track(spawn('/usr/bin/stdbuf', ['-oL', '/usr/sbin/mosquitto', '-c', join(dir, 'mosquitto.conf')],
+    { stdio: ['ignore', 'pipe', 'ignore'] }));
+  let logged = '';
+  child.stdout.on('data', (d) => { logged = (logged + d).slice(-100_000); });
   const end = async () => {
     await stop(child);
     rmSync(dir, { recursive: true, force: true });
   };
   for (let i = 0; i < 100 && child.exitCode === null; i += 1) {
-    if (await accepts(host, port)) return { stop: end };
+    if (await accepts(host, port)) return { stop: end, ...pausing(child), log: () => logged };
     await sleep(50);
   }
   await end();
@@ -48,7 +59,8 @@ export async function startBroker(host, port) {
 /**
  * Starts a private D-Bus daemon (the program's system bus, through
  * DBUS_SYSTEM_BUS_ADDRESS) with the simulated BlueZ; resolves with
- * { address, control(method, ...args), stop() }.
+ * { address, control(method, ...args), stop(), pause(), resume() }
+ * (while paused the simulated BlueZ answers no call, controls included).
  */
 export async function startFakeBluez() {
   const dir = mkdtempSync(join(tmpdir(), 'tamvik-e2e-bluez-'));
@@ -68,7 +80,7 @@ export async function startFakeBluez() {
     const control = (method, ...args) =>
       execFileSync('/usr/bin/python3', [bluezControl, address, method, ...args], { timeout: 15_000 }).toString().trim();
     control('ready');
-    return { address, control, stop: end };
+    return { address, control, stop: end, ...pausing(mock) };
   } catch (error) {
     await end();
     throw error;

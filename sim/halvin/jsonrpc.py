@@ -5,10 +5,12 @@ data, commands {"reply": "OK"}, refusals {"error": text}.
 
 Test control (registered by the MQTT responder):
   POST /__sim/rpc_refuse  {"method": M[, "params": P], "error": TEXT}
-                          the next M (with params P, when given) answers {"error": TEXT}"""
+                          the next M (with params P, when given) answers {"error": TEXT}
+A call's answer may also be held (holds.py: {"rpc": METHOD})."""
 
 import json
 
+from . import holds
 from .device import DeviceError
 
 # (method, params as JSON or None for any) -> the error text of its next reply
@@ -73,6 +75,7 @@ METHODS = {
 def handle(device, request):
     if not isinstance(request, dict) or not isinstance(request.get("method"), str):
         return {"error": "Petición inválida"}
+    holds.wait(holds.rpc(request["method"]))
     handler = METHODS.get(request["method"])
     if handler is None:
         return {"error": "Método desconocido: %s" % request["method"]}

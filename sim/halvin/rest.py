@@ -14,6 +14,7 @@
   POST /__sim/close      close this listener
   POST /__sim/info_modem the status's info_modem from now on (null: none)
   POST /__sim/leds       the status's LED states from now on: {"green": S, "red": S}
+  POST /__sim/hold, GET /__sim/held, POST /__sim/release   answers held until let go (holds.py)
 
 Other services add their own controls to EXTRA_CONTROLS: functions
 (path, parsed JSON body or {}) -> JSON-able answer, or None for a path
@@ -28,11 +29,12 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+from . import holds
 from .device import DeviceError
 from .recorder import Recorder
 
 SILENCE_LIMIT_S = 120
-EXTRA_CONTROLS = []
+EXTRA_CONTROLS = [holds.control]
 
 
 def body_field(body, name):
@@ -193,6 +195,7 @@ class Handler(BaseHTTPRequestHandler):
             "body": raw.decode("utf-8", errors="replace"), "body_b64": base64.b64encode(raw).decode(),
             "has_body": "Content-Length" in self.headers or "Transfer-Encoding" in self.headers,
         })
+        holds.wait(holds.http(self.command, path))
         if controls.silent:
             return self.stay_silent()
         if controls.take_redirect():

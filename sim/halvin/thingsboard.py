@@ -12,6 +12,8 @@ Misbehaviour on demand, by the device id of the RPC path:
   silent      answers nothing and holds the connection until the client leaves
   echo        answers {"authorization", "body", "path"}: the request as it came
 A wrong user name or password gets 401, as does a missing or unknown token.
+With the device (--thingsboard), its answers are held on demand like the
+REST API's (holds.py, controls on the device's REST address).
 """
 
 import argparse
@@ -22,7 +24,7 @@ import threading
 import time
 from http.server import ThreadingHTTPServer
 
-from . import jsonrpc, rest
+from . import holds, jsonrpc, rest
 from .device import Device
 from .running import announce_and_wait
 
@@ -46,6 +48,7 @@ class Handler(rest.Handler):
 
     def handle_any(self):
         raw = self.read_body()
+        holds.wait(holds.http(self.command, self.path))
         if self.command != "POST":
             return self.send_json(405, error_body(405, "Method not allowed"))
         try:

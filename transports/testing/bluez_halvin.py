@@ -16,7 +16,11 @@ Test controls on /, interface org.bluez.Mock:
       {"then": "disconnect"} ... and then drop the link
       {"silent": true}     never answer
       {"delay_ms": n}      answer n ms after the request is complete
+      {"hold": true}       answer nothing until Release
+  Release(address)     answers the held requests and holds no more
   Writes(address) -> json  [{"size": n, "type": t}, ...] of every 0xABF2 write
+  Links(address) -> json   ["connect", "disconnect", ...]: the link going up and down so far (Connect,
+                           Disconnect, or the device dropping it)
   Requests(address) -> json  the JSON requests the device received
   State(address) -> json     the simulated device's whole state
 """
@@ -65,6 +69,7 @@ def set_props(obj, interface, changes):
 
 
 def halvin_connect(device):
+    device.halvin_links.append("connect")
     if device.halvin_connect_error:
         message, name = device.halvin_connect_error
         raise dbus.exceptions.DBusException(message, name=name)
@@ -73,6 +78,7 @@ def halvin_connect(device):
 
 
 def halvin_disconnect(device):
+    device.halvin_links.append("disconnect")
     set_props(device, bluez5.DEVICE_IFACE, {"ServicesResolved": dbus.Boolean(False, variant_level=1),
                                             "Connected": dbus.Boolean(False, variant_level=1)})
 
@@ -100,6 +106,7 @@ class Peripheral:
         self.pending = b""
         self.writes = []
         self.requests = []
+        self.held = []
 
     def written(self, chrc, value, options):
         self.writes.append({"size": len(value), "type": str(options.get("type", ""))})
@@ -113,6 +120,9 @@ class Peripheral:
         request = json.loads(text.decode("utf-8"))
         self.requests.append(request)
         if self.behaviour.get("silent"):
+            return
+        if self.behaviour.get("hold"):
+            self.held.append((chrc, request))
             return
         pieces = self.pieces(request)
         delay = int(self.behaviour.get("delay_ms", 0))
@@ -189,6 +199,7 @@ def AddHalvin(self, adapter, address, options_json):
     device = mockobject.objects[path]
     device.halvin_connect_error = (options["connect_error"], options.get("error_name", "org.bluez.Error.Failed")) \
         if "connect_error" in options else None
+    device.halvin_links = []
     emit_added(path, bluez5.DEVICE_IFACE, properties)
 
     peripheral = PERIPHERALS[address] = Peripheral(path)
@@ -213,9 +224,23 @@ def SetReplyBehaviour(self, address, behaviour_json):
     PERIPHERALS[address].behaviour = json.loads(behaviour_json)
 
 
+@dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="")
+def Release(self, address):
+    peripheral = PERIPHERALS[address]
+    peripheral.behaviour.pop("hold", None)
+    held, peripheral.held = peripheral.held, []
+    for chrc, request in held:
+        peripheral.send(chrc, peripheral.pieces(request))
+
+
 @dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")
 def Writes(self, address):
     return json.dumps(PERIPHERALS[address].writes)
+
+
+@dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")
+def Links(self, address):
+    return json.dumps(mockobject.objects[PERIPHERALS[address].path].halvin_links)
 
 
 @dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")

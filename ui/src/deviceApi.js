@@ -161,12 +161,18 @@ export async function runOperation(name, ...args) {
 
 const operation = (name) => (...args) => runOperation(name, ...args);
 
-export async function getStatus() {
-  const started = currentSession();
-  const status = await runOperation('getStatus');
+// What a status read in session `started` tells, noted once it has arrived:
+// the model and modules in the cache, and the script's crc to the listeners
+// while `started` is still the session.
+export function noteStatus(status, started) {
   recordStatus(status);
   if (typeof status.script_crc === 'number' && currentSession() === started) notifyScriptCrc(status.script_crc);
   return status;
+}
+
+export async function getStatus() {
+  const started = currentSession();
+  return noteStatus(await runOperation('getStatus'), started);
 }
 
 // The computer's clock in UTC, read before the session kind is examined.

@@ -1,6 +1,7 @@
 // The one device session of the interface and the RPC senders of each kind.
 import { invoke } from './bridge.js';
 import { InvokeQueue } from './invokeQueue.js';
+import { abandonLogin } from './loginAttempt.js';
 import { defaultOfflineConfig } from './offlineConfig.js';
 import { forgetLastStatus, resetStatusCache } from './statusCache.js';
 
@@ -102,11 +103,13 @@ export async function tbRpcOneWay(method, params) {
 export const notAConfiguration = 'El archivo no contiene una configuración válida';
 
 // The offline document must be an object of sections: later writes add to it,
-// and anything else would lose them or fail half-way.
+// and anything else would lose them or fail half-way. Offline mode is the
+// user's latest choice: a login still under way is abandoned.
 export function startOffline(document) {
   if (document != null && (typeof document !== 'object' || Array.isArray(document))) {
     throw new Error(notAConfiguration);
   }
+  abandonLogin();
   epoch += 1;
   openSession({ kind: 'offline', config: document ?? defaultOfflineConfig(), dirty: false });
   notifyNewSession();
@@ -126,12 +129,24 @@ export function markOfflineWrite(offline) {
 export const offlineEpoch = () => epoch;
 
 const disconnectCommands = { mqtt: 'mqtt_disconnect', serialport: 'serial_disconnect', bt: 'bt_disconnect' };
+// The native side keeps one link of each kind: kind -> the last close of it still running.
+const closingLinks = new Map();
 
-// Ends once the native link is closed, so that no new login races its closing.
-async function closeLink(kind) {
+// Ends once the native link is closed. It is closed after `opening` (a connect
+// still on its way, which would open it again) and after any earlier close of
+// the kind; a connect of the kind waits for it in turn (`linkClosed`).
+export function closeLink(kind, opening) {
   const command = disconnectCommands[kind];
-  if (command) await invokeQueued(command, {}).catch(() => {});
+  if (!command) return Promise.resolve();
+  const before = [closingLinks.get(kind), opening].filter(Boolean);
+  const send = () => invokeQueued(command, {}).catch(() => {});
+  const closed = before.length ? Promise.allSettled(before).then(send) : send();
+  closingLinks.set(kind, closed);
+  closed.then(() => { if (closingLinks.get(kind) === closed) closingLinks.delete(kind); });
+  return closed;
 }
+
+export const linkClosed = (kind) => closingLinks.get(kind) ?? Promise.resolve();
 
 // Forgets `closed`, sending nothing, unless a newer session (offline mode)
 // replaced it while it closed or verified.
@@ -146,11 +161,4 @@ export async function disconnectSession() {
   queue.rejectWaiting();
   await closeLink(closing?.kind);
   dropSession(closing);
-}
-
-// Closes a session whose login failed; a newer one the user opened meanwhile
-// stays, and only the failed session's link is closed.
-export async function closeFailedLogin(opened) {
-  if (session === opened) await disconnectSession();
-  else await closeLink(opened.kind);
 }

@@ -4,6 +4,7 @@ import { connectBluetooth, connectMqtt, connectTcp, connectThingsBoard, scanBlue
 import { formatFirmwareVersion, FIRMWARE_VERSION } from '../constants.js';
 import { checkLegacyVersion } from '../deviceApi.js';
 import { byId, el, icon } from '../dom.js';
+import { beginLogin, endLogin, LoginAbandoned } from '../loginAttempt.js';
 import { startOffline } from '../session.js';
 import { countdown } from './countdown.js';
 import { checkFirmwareVersion, openLegacyFirmwareModal } from './firmwareModals.js';
@@ -24,6 +25,11 @@ const trimmed = (id) => value(id).trim();
 const hideLoginError = () => { byId('login-error').hidden = true; };
 const connectButton = () => byId('login-connect');
 
+function readyToConnect() {
+  connectButton().disabled = false;
+  connectButton().textContent = 'Conectar';
+}
+
 // Marks every empty field invalid; fails with `text` if one was.
 function requireFilled(fields, text) {
   const empty = fields.filter(([id, v]) => v === '');
@@ -31,33 +37,33 @@ function requireFilled(fields, text) {
   if (empty.length) throw new Error(text);
 }
 
-// Each kind reads its fields, connects and stores what worked.
+// Each kind reads its fields, connects as `attempt` and stores what worked.
 const logins = {
-  async tcp() {
+  async tcp(attempt) {
     const host = trimmed('tcp-host');
     const pass = value('tcp-pass');
     requireFilled([['tcp-host', host]], 'Ingresá la IP del dispositivo');
-    await connectTcp(host, pass);
+    await connectTcp(host, pass, attempt);
     storeLogin('tamvik_last_host', { host, pass });
   },
-  async thingsboard() {
+  async thingsboard(attempt) {
     const [server, user, pass, device] = [trimmed('tb-server'), trimmed('tb-user'), value('tb-pass'), trimmed('tb-device')];
     requireFilled([['tb-server', server], ['tb-user', user], ['tb-pass', pass], ['tb-device', device]], 'Completá todos los campos');
-    await connectThingsBoard(server, user, pass, device);
+    await connectThingsBoard(server, user, pass, device, attempt);
     storeLogin('tamvik_last_tb', { server, user, pass, device });
   },
-  async mqtt() {
+  async mqtt(attempt) {
     const [host, port, topic] = [trimmed('mqtt-host'), trimmed('mqtt-port'), trimmed('mqtt-topic')];
     requireFilled([['mqtt-host', host], ['mqtt-port', port], ['mqtt-topic', topic]], 'Completá URL del broker, puerto y tópico de RPC');
     const [format, user, pass, rtuPass] = [value('mqtt-format'), trimmed('mqtt-user'), value('mqtt-pass'), value('mqtt-rtu-pass')];
-    await connectMqtt(host, Number(port), topic, Number(format), user, pass, rtuPass);
+    await connectMqtt(host, Number(port), topic, Number(format), user, pass, rtuPass, attempt);
     storeLogin('tamvik_last_mqtt', { host, port, topic, user, pass, rtuPass, format });
   },
-  async bt() {
+  async bt(attempt) {
     const address = value('bt-device');
     if (!address) throw new Error('Escaneá y seleccioná un equipo Bluetooth');
     const pass = value('bt-pass');
-    await connectBluetooth(address, pass);
+    await connectBluetooth(address, pass, attempt);
     storeLogin('tamvik_last_bt', { address, pass });
   },
 };
@@ -65,10 +71,10 @@ const logins = {
 // A failure that is not about the password may come from a device whose
 // firmware predates the REST API: it still answers over Modbus TCP. A device
 // as new as this interface has the REST API: its failure is the login's own.
-async function probeLegacyFirmware(message) {
+async function probeLegacyFirmware(message, attempt) {
   const host = trimmed('tcp-host');
   connectButton().textContent = 'Verificando…';
-  const version = await checkLegacyVersion(host).catch(() => null);
+  const version = await attempt.step(checkLegacyVersion(host).catch(() => null));
   if (typeof version === 'number' && version < FIRMWARE_VERSION) {
     hideLoginError();
     openLegacyFirmwareModal(host, version);
@@ -79,26 +85,39 @@ async function probeLegacyFirmware(message) {
 
 const mentionsPassword = (text) => ['contraseña', 'password', 'unauthorized'].some((word) => text.toLowerCase().includes(word));
 
+// An abandoned login (see loginAttempt.js) shows nothing, whatever it ends in.
+async function login(kind, attempt, onEnter) {
+  try {
+    await logins[kind](attempt);
+  } catch (error) {
+    attempt.check();
+    const message = error.message;
+    if (kind === 'tcp' && trimmed('tcp-host') !== '' && !mentionsPassword(message)) await probeLegacyFirmware(message, attempt);
+    else showLoginError(message);
+    countdown(connectButton(), RETRY_SECONDS, (n) => `Reintentar (${n}s)`);
+    return;
+  }
+  onEnter();
+  checkFirmwareVersion();
+  readyToConnect();
+}
+
+// Only one login runs at a time; once it is abandoned the button is free for the next.
 async function submitLogin(onEnter) {
   const button = connectButton();
   if (button.disabled) return;
   hideLoginError();
   button.disabled = true;
   button.textContent = 'Conectando…';
-  const kind = selectedKind;
+  const attempt = beginLogin();
+  attempt.onAbandon(readyToConnect);
   try {
-    await logins[kind]();
+    await login(selectedKind, attempt, onEnter);
   } catch (error) {
-    const message = error.message;
-    if (kind === 'tcp' && trimmed('tcp-host') !== '' && !mentionsPassword(message)) await probeLegacyFirmware(message);
-    else showLoginError(message);
-    countdown(button, RETRY_SECONDS, (n) => `Reintentar (${n}s)`);
-    return;
+    if (!(error instanceof LoginAbandoned)) throw error;
+  } finally {
+    endLogin(attempt);
   }
-  onEnter();
-  checkFirmwareVersion();
-  button.disabled = false;
-  button.textContent = 'Conectar';
 }
 
 function selectKind(kind) {
