@@ -18,7 +18,8 @@
 using TellDevice = std::function<asio::awaitable<std::optional<std::string>>(const std::string& url)>;
 
 // Null once the device has downloaded the image; `timeout_text` when `limit`
-// passes first.
+// passes first. Starting one ends any other still serving, which then answers
+// "Actualización reemplazada por una nueva".
 asio::awaitable<Reply> update_through_local_server(std::string host, std::string file_name, Bytes image,
                                                    EventSink& events, TellDevice tell, std::string timeout_text,
                                                    std::chrono::steady_clock::duration limit = serve_limit());

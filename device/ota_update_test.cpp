@@ -6,6 +6,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <asio/co_spawn.hpp>
+#include <asio/detached.hpp>
+#include <asio/experimental/as_tuple.hpp>
+#include <asio/io_context.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/use_awaitable.hpp>
+
+#include <optional>
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -48,6 +58,40 @@ TEST(OtaUpdate, ADeviceConnectingWhileBeingToldWaitsInTheBacklog) {
   ASSERT_TRUE(reply.is_ok()) << reply.error();
   EXPECT_TRUE(reply.value().is_null());
   EXPECT_EQ(received.substr(received.size() - 10), std::string(10, '\1'));
+}
+
+asio::awaitable<void> keep(std::optional<Reply>& into, asio::awaitable<Reply> update) {
+  into.emplace(co_await std::move(update));
+}
+
+// The page starts a second update while the first still tells its device the
+// URL: the first must not go on to serve once told.
+TEST(OtaUpdate, AnUpdateStartedWhileAnotherTellsItsDeviceEndsThatOneUnserved) {
+  asio::io_context io;
+  EventSink quiet;
+  asio::steady_timer second_answered(io, asio::steady_timer::time_point::max());
+  std::optional<Reply> first, second;
+  std::string first_url;
+  std::thread device;
+  TellDevice tell_second = [&](const std::string& url) -> asio::awaitable<std::optional<std::string>> {
+    device = std::thread([port = url_port(url)] { download("127.0.0.1", port); });
+    co_return std::nullopt;
+  };
+  TellDevice tell_first = [&](const std::string& url) -> asio::awaitable<std::optional<std::string>> {
+    first_url = url;
+    auto update = update_through_local_server("127.0.0.1", "b.bin", Bytes(10, 2), quiet, tell_second, "tarde", 5s);
+    asio::co_spawn(io, keep(second, std::move(update)), [&](std::exception_ptr) { second_answered.cancel(); });
+    co_await second_answered.async_wait(asio::experimental::as_tuple(asio::use_awaitable));
+    co_return std::nullopt;
+  };
+  auto update = update_through_local_server("127.0.0.1", "a.bin", Bytes(10, 1), quiet, tell_first, "tarde", 5s);
+  asio::co_spawn(io, keep(first, std::move(update)), asio::detached);
+  io.run();
+  if (device.joinable()) device.join();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->error(), "Actualización reemplazada por una nueva");
+  EXPECT_TRUE(second->is_ok()) << second->error();
+  EXPECT_LT(connect_loopback("127.0.0.1", url_port(first_url)), 0) << "the listener is closed";
 }
 
 TEST(OtaUpdate, AnUnreachableHostEndsItBeforeAnyListener) {
