@@ -19,6 +19,7 @@ A download whose server cannot be reached leaves the status at 0 of 0, not
 active, with the device's `error` text.
 """
 
+import functools
 import threading
 import zlib
 
@@ -44,12 +45,19 @@ class Downloads:
             status = self.status_script.reading()
             return None if status is None else dict(status)
 
-    def set_status(self, update, fields, whole=False):
+    def set_status(self, update, status):
         """Sets the device's status, unless a newer update has taken over."""
         with self.lock:
             if self.current is update:
                 with self.device.lock:
-                    self.device.ota = dict(fields) if whole else {**self.device.ota, **fields}
+                    self.device.ota = dict(status)
+
+    def report(self, update, **fields):
+        """Changes members of the device's status, unless a newer update has taken over."""
+        with self.lock:
+            if self.current is update:
+                with self.device.lock:
+                    self.device.ota = {**self.device.ota, **fields}
 
     def begin(self):
         """A new update abandons the one in progress and takes the script."""
@@ -61,11 +69,11 @@ class Downloads:
         if before is not None:
             before.abandon()
         # The abandoned one may have reported since the update's start.
-        self.set_status(update, STARTING, whole=True)
+        self.set_status(update, STARTING)
         return update, script, delay_s
 
     def try_once(self, url, plan, update):
-        report = lambda **fields: self.set_status(update, fields)  # noqa: E731
+        report = functools.partial(self.report, update)
         try:
             return download(url, plan, report, update)
         except Unreachable as e:
@@ -82,18 +90,19 @@ class Downloads:
             return
         number, plan = 1, script.plan(1)
         while plan is not None:
-            # A bytearray grows in place: appending to bytes copies the image each time.
             image, error = self.try_once(url, plan, update)
             with self.lock:
                 self.done.append({"url": url, "size": len(image), "crc32": zlib.crc32(image), "error": error})
-            number, retry = number + 1, plan.retry_after_s or 0
-            plan = None if error is None else script.plan(number)
-            if update.abandoned.is_set() or (plan is not None and update.wait(retry)):
+            if update.abandoned.is_set():
                 return
+            number, retry_s = number + 1, plan.retry_after_s or 0
+            plan = None if error is None else script.plan(number)
             if plan is not None:
-                self.set_status(update, STARTING, whole=True)
+                if update.wait(retry_s):
+                    return
+                self.set_status(update, STARTING)
         if script.after_all is not None:
-            self.set_status(update, script.after_all, whole=True)
+            self.set_status(update, script.after_all)
 
     def control(self, path, body):
         scripts = {
