@@ -2,6 +2,7 @@
 
 #include "device/image_client_test_util.h"
 #include "device/run_to_end.h"
+#include "device/serving_test_util.h"
 #include "device/sim_test_controls.h"
 
 #include <gmock/gmock.h>
@@ -9,9 +10,16 @@
 
 #include <unistd.h>
 
+#include <asio/co_spawn.hpp>
+#include <asio/detached.hpp>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -47,7 +55,7 @@ struct Recorded {
 Reply update_from_file(RtuHttp& http, Recorded& recorded, const std::string& host, const std::string& token,
                        const Bytes& image, const std::string& name) {
   ShortServeLimit serving;
-  return run_to_end(rtu_ota_from_file(http, recorded.sink, host, token, image, name));
+  return run_to_end(answer_then_end_serving(rtu_ota_from_file(http, recorded.sink, host, token, image, name)));
 }
 
 Json ota_posts(const SimDevice& sim) {
@@ -82,6 +90,152 @@ TEST(FirmwareCommands, UpdateFromFileThroughTheLocalServer) {
   Reply status = run_to_end(rtu_get_ota_status(http, sim.host(), sim.token()));
   ASSERT_TRUE(status.is_ok()) << status.error();
   EXPECT_EQ(status.value(), (Json{{"active", false}, {"total", 20000}, {"written", 20000}}));
+}
+
+Json ota_status(RtuHttp& http, const SimDevice& sim) {
+  Reply status = run_to_end(rtu_get_ota_status(http, sim.host(), sim.token()));
+  return status.is_ok() ? status.value() : Json(status.error());
+}
+
+// The device's status once it equals `wanted`, or the last one read, within 5 s.
+Json ota_status_becoming(RtuHttp& http, const SimDevice& sim, const Json& wanted) {
+  Json status = ota_status(http, sim);
+  for (int i = 0; i < 100 && status != wanted; ++i) {
+    std::this_thread::sleep_for(50ms);
+    status = ota_status(http, sim);
+  }
+  return status;
+}
+
+Json holding(std::size_t written, std::size_t total) {
+  return {{"active", false}, {"written", written}, {"total", total}};
+}
+
+// However the device reads the image and ends its connection, the update
+// answers once the image is served and the device has taken it or let go of
+// it; what the device holds is its own status's to say.
+TEST(FirmwareCommands, AnUpdateFromFileIsServedHoweverTheDeviceReadsAndEnds) {
+  constexpr std::size_t kSmall = 100000, kImage = 300000, kLarge = 16 * 1024 * 1024;
+  struct Case {
+    const char* what;
+    std::size_t size;
+    Json script;                     // how the device reads (sim/README.md)
+    std::vector<std::size_t> tries;  // the bytes it read, try by try
+  };
+  const Case cases[] = {
+      {"reads it all, then resets at once", kImage, {{"end", "reset"}}, {kImage}},
+      // Its small buffer is acknowledged only as it reads: nothing for 7 s.
+      {"reads 20 KB/s, pausing 7 s at 80 %", kSmall,
+       {{"rate", 20000}, {"buffer", 8192}, {"pause", {{"at", kSmall * 80 / 100}, {"ms", 7000}}}}, {kSmall}},
+      {"keeps the connection open", kImage, {{"end", "open"}}, {kImage}},
+      {"lets a large receive buffer take it all while it reads 45 %", kImage,
+       {{"buffer", 4000000}, {"stop_reading", kImage * 45 / 100}, {"report_after_ms", 200}}, {kImage * 45 / 100}},
+      // Larger than the server's buffers take, so the cut breaks the sending.
+      {"cuts at 45 %, then tries again by itself", kLarge,
+       {{"buffer", 65536}, {"cut", kLarge * 45 / 100}, {"retry_after_ms", 300}}, {kLarge * 45 / 100, kLarge}},
+  };
+  SimDevice sim(own_loopback(), "admin", {}, 80);
+  ScopedSetting<std::chrono::steady_clock::duration> limit(serve_limit(), 30s);
+  RtuHttp http;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes image = some_image(c.size);
+    std::size_t before = firmware_downloads(sim).size();
+    sim.script_download(c.script);
+    Recorded recorded;
+    testing::internal::CaptureStdout();
+    Reply reply =
+        run_to_end(answer_then_end_serving(rtu_ota_from_file(http, recorded.sink, sim.host(), sim.token(), image, "fw.bin")));
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(reply.is_ok()) << reply.error();
+    EXPECT_THAT(out, HasSubstr("[ota-server] conexión " + std::to_string(c.tries.size()) + " desde"));
+    EXPECT_TRUE(reply.value().is_null());
+    EXPECT_EQ(recorded.events.back(), (Json{{"sent", c.size}, {"total", c.size}}));
+
+    EXPECT_EQ(ota_status_becoming(http, sim, holding(c.tries.back(), c.size)), holding(c.tries.back(), c.size));
+    Json downloads = firmware_downloads(sim, before + c.tries.size());
+    ASSERT_EQ(downloads.size(), before + c.tries.size());
+    for (std::size_t i = 0; i < c.tries.size(); ++i) EXPECT_EQ(downloads[before + i]["size"], c.tries[i]) << i;
+    if (c.tries.back() == c.size) {
+      EXPECT_EQ(downloads.back()["crc32"], crc32(image));
+    }
+  }
+}
+
+// Starts updates on one runtime thread, as the program runs its commands,
+// and keeps their answers in the order they came.
+class Updates {
+ public:
+  Updates() : runner_([this] { io_.run(); }) {}
+  ~Updates() {
+    end_serving();
+    work_.reset();
+    runner_.join();
+  }
+
+  void start(const char* name, asio::awaitable<Reply> update) {
+    asio::co_spawn(io_, answer(name, std::move(update)), asio::detached);
+  }
+
+  // The answers once `count` have come, or those that came within 20 s.
+  std::vector<std::pair<std::string, Json>> answers(std::size_t count) {
+    std::unique_lock guard(lock_);
+    answered_.wait_for(guard, 20s, [&] { return answers_.size() >= count; });
+    return answers_;
+  }
+
+ private:
+  asio::awaitable<void> answer(const char* name, asio::awaitable<Reply> update) {
+    Reply reply = co_await std::move(update);
+    std::lock_guard guard(lock_);
+    answers_.emplace_back(name, reply.is_ok() ? reply.value() : Json(reply.error()));
+    answered_.notify_all();
+  }
+
+  asio::io_context io_;
+  asio::executor_work_guard<asio::io_context::executor_type> work_ = asio::make_work_guard(io_);
+  std::mutex lock_;
+  std::condition_variable answered_;
+  std::vector<std::pair<std::string, Json>> answers_;
+  std::thread runner_;
+};
+
+TEST(FirmwareCommands, ANewUpdateEndsTheOneStillServingAtOnce) {
+  constexpr std::size_t kLarge = 16 * 1024 * 1024;
+  SimDevice sim(own_loopback(), "admin", {"--modbus"}, 80);
+  modbus_behave(sim, {{"version", 3400}});
+  ScopedSetting<std::chrono::steady_clock::duration> limit(serve_limit(), 30s);
+  RtuHttp http;
+  const std::string token = sim.token();
+  EventSink quiet;
+  using Start = std::function<asio::awaitable<Reply>(Bytes)>;
+  const std::pair<const char*, Start> ways[] = {
+      {"from a file", [&](Bytes image) { return rtu_ota_from_file(http, quiet, sim.host(), token, image, "fw.bin"); }},
+      {"legacy", [&](Bytes image) { return rtu_ota_legacy(quiet, sim.host(), image); }},
+  };
+  for (const auto& [first, start_first] : ways) {
+    for (const auto& [second, start_second] : ways) {
+      SCOPED_TRACE(std::string(first) + " then " + second);
+      std::size_t before = firmware_downloads(sim).size();
+      // Larger than the server's buffers take: the cut breaks the sending, and
+      // the first update waits for the device to connect again.
+      sim.script_download({{"buffer", 65536}, {"cut", kLarge / 2}});
+      testing::internal::CaptureStdout();
+      Updates updates;
+      updates.start("first", start_first(some_image(kLarge)));
+      Json cut = firmware_downloads(sim, before + 1);
+      updates.start("second", start_second(some_image(10000)));
+      auto answers = updates.answers(2);
+      testing::internal::GetCapturedStdout();
+      ASSERT_EQ(cut.size(), before + 1);
+      EXPECT_EQ(cut.back()["size"], kLarge / 2);
+      using Answers = std::vector<std::pair<std::string, Json>>;
+      EXPECT_EQ(answers, (Answers{{"first", "Actualización reemplazada por una nueva"}, {"second", nullptr}}));
+      Json downloads = firmware_downloads(sim, before + 2);
+      ASSERT_EQ(downloads.size(), before + 2);
+      EXPECT_EQ(downloads.back()["size"], 10000);
+    }
+  }
 }
 
 TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {

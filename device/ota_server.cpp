@@ -11,6 +11,7 @@
 #include <asio/co_spawn.hpp>
 #include <asio/experimental/as_tuple.hpp>
 #include <asio/experimental/awaitable_operators.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 #include <asio/this_coro.hpp>
@@ -21,8 +22,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <limits>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 using namespace asio::experimental::awaitable_operators;
@@ -33,8 +35,11 @@ namespace {
 constexpr auto use_tuple = asio::experimental::as_tuple(asio::use_awaitable);
 constexpr std::size_t kChunk = 4096;
 constexpr int kAttempts = 4;
-// A healthy device acknowledges within milliseconds: look that often.
-constexpr auto kAcknowledgePoll = std::chrono::milliseconds(2);
+// How often the end of a transfer is looked for: soon after the last write,
+// since a healthy device acknowledges within milliseconds, then less often
+// for one that takes its time.
+constexpr auto kFirstLook = std::chrono::milliseconds(2);
+constexpr auto kLongestLook = std::chrono::milliseconds(64);
 
 struct Fd {
   int fd;
@@ -89,49 +94,35 @@ asio::awaitable<asio::error_code> send_image(tcp::socket& connection, const std:
   co_return asio::error_code{};
 }
 
-// How many written bytes the device's stack has not acknowledged yet, or the
-// reset (or other error) the connection got.
-asio::error_code unacknowledged(tcp::socket& connection, int& bytes) {
-  int fd = connection.native_handle(), failure = 0;
+// Whether a connection written the whole image is done with: its device's
+// stack has acknowledged every byte, or the connection ended (a reset or any
+// other error; a written byte that was never acknowledged then will not be).
+bool delivered(tcp::socket& connection) {
+  int fd = connection.native_handle(), failure = 0, unacknowledged = 0;
   socklen_t length = sizeof failure;
-  if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &length) != 0) failure = errno;
-  if (failure == 0 && ::ioctl(fd, SIOCOUTQ, &bytes) != 0) failure = errno;
-  return {failure, asio::system_category()};
+  if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &length) != 0 || failure != 0) return true;
+  return ::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0;
 }
 
 // A written chunk has only reached the socket buffer, which can hold much of
-// the image: the device has it all once its stack has acknowledged the last
-// byte (a device that closes after the body has done so). A reset, or `stall`
-// without any byte acknowledged, fails the attempt.
-asio::awaitable<asio::error_code> await_acknowledged(tcp::socket& connection,
-                                                     std::chrono::steady_clock::duration stall) {
+// the image. There is no limit here but the serving's own: a slow device
+// acknowledges in steps seconds apart, or pauses for a minute.
+asio::awaitable<void> await_delivered(tcp::socket& connection) {
   // The image's tail would otherwise wait for the device's delayed ACK.
   asio::error_code pushed;
   connection.set_option(tcp::no_delay(true), pushed);
-  asio::steady_timer poll(connection.get_executor());
-  int least = std::numeric_limits<int>::max();
-  auto give_up = std::chrono::steady_clock::now() + stall;
-  for (;;) {
-    int left = 0;
-    if (auto error = unacknowledged(connection, left)) co_return error;
-    if (left == 0) co_return asio::error_code{};
-    auto now = std::chrono::steady_clock::now();
-    if (left < least) {
-      least = left;
-      give_up = now + stall;
-    } else if (now >= give_up) {
-      co_return asio::error::timed_out;
-    }
-    poll.expires_after(kAcknowledgePoll);
-    co_await poll.async_wait(use_tuple);
+  asio::steady_timer look(connection.get_executor());
+  for (auto wait = kFirstLook; !delivered(connection); wait = std::min(2 * wait, kLongestLook)) {
+    look.expires_after(wait);
+    co_await look.async_wait(use_tuple);
   }
 }
 
 asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Bytes& image, EventSink& events,
-                                             std::chrono::steady_clock::duration stall) {
+                                             int first_connection) {
   const std::string head = response_head(image.size());
   std::string last_error;
-  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+  for (int attempt = first_connection; attempt <= kAttempts; ++attempt) {
     auto [accept_error, connection] = co_await listener.async_accept(use_tuple);
     if (accept_error) {
       last_error = accept_error.message();
@@ -139,13 +130,12 @@ asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Byte
     }
     print_diagnostic("[ota-server] conexión " + std::to_string(attempt) + " desde " + peer_text(connection));
     co_await read_request_head(connection);
-    auto error = co_await send_image(connection, head, image, events);
-    if (!error) error = co_await await_acknowledged(connection, stall);
-    if (error) {
+    if (auto error = co_await send_image(connection, head, image, events)) {
       last_error = error.message();
       continue;
     }
-    co_return ServeOutcome{ServeOutcome::Kind::completed, {}};
+    co_await await_delivered(connection);
+    co_return ServeOutcome{ServeOutcome::Kind::completed, {}, attempt};
   }
   co_return ServeOutcome{ServeOutcome::Kind::failed, last_error};
 }
@@ -215,17 +205,54 @@ std::chrono::steady_clock::duration& serve_limit() {
   return limit;
 }
 
-asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor listener, Bytes image, EventSink& events,
-                                                     std::chrono::steady_clock::duration limit,
-                                                     std::chrono::steady_clock::duration stall) {
-  asio::steady_timer deadline(listener.get_executor(), limit);
-  // On a strand, so that the deadline's cancellation never meets the serving
-  // running on another thread of the runtime.
+// A request may come from any thread: it rings the waiting serving's timer
+// on that serving's own executor, or is kept for a serving still to wait.
+struct ServingStop::Bell {
+  std::mutex lock;
+  bool rung = false;
+  std::function<void()> wake;
+};
+
+ServingStop::ServingStop() : bell_(std::make_unique<Bell>()) {}
+ServingStop::~ServingStop() = default;
+
+void ServingStop::request() {
+  std::function<void()> wake;
+  {
+    std::lock_guard guard(bell_->lock);
+    bell_->rung = true;
+    wake = std::move(bell_->wake);
+  }
+  if (wake) wake();
+}
+
+asio::awaitable<void> ServingStop::requested() {
   auto ex = co_await asio::this_coro::executor;
-  auto race = serve_firmware(listener, image, events, stall) || deadline.async_wait(asio::use_awaitable);
+  auto bell = std::make_shared<asio::steady_timer>(ex, asio::steady_timer::time_point::max());
+  {
+    std::lock_guard guard(bell_->lock);
+    if (bell_->rung) co_return;
+    bell_->wake = [ex, bell] { asio::post(ex, [bell] { bell->cancel(); }); };
+  }
+  co_await bell->async_wait(use_tuple);
+  std::lock_guard guard(bell_->lock);
+  bell_->wake = nullptr;
+}
+
+asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor& listener, const Bytes& image, EventSink& events,
+                                                     ServingStop& stop, std::chrono::steady_clock::time_point deadline,
+                                                     int first_connection) {
+  asio::steady_timer expiry(listener.get_executor(), deadline);
+  // On a strand, so that the deadline's or the stop's cancellation never
+  // meets the serving running on another thread of the runtime.
+  auto ex = co_await asio::this_coro::executor;
+  auto race = serve_firmware(listener, image, events, first_connection) ||
+              expiry.async_wait(asio::use_awaitable) || stop.requested();
   auto on_strand = asio::co_spawn(asio::make_strand(ex), std::move(race), asio::use_awaitable);
   auto outcome = co_await std::move(on_strand);
+  auto* served = std::get_if<0>(&outcome);
+  if (served && served->kind == ServeOutcome::Kind::completed) co_return std::move(*served);
   listener.close();
-  if (outcome.index() == 1) co_return ServeOutcome{ServeOutcome::Kind::timed_out, {}};
-  co_return std::get<0>(outcome);
+  if (served) co_return std::move(*served);
+  co_return ServeOutcome{outcome.index() == 1 ? ServeOutcome::Kind::timed_out : ServeOutcome::Kind::stopped, {}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The short-lived HTTP server that hands a firmware image to the device: one
 // image, one connection at a time, at most four connections, whatever the
-// request, until one transfer completes or the time is up.
+// request, until one transfer completes, the time is up or it is stopped.
 
 #include "core/arg_types.h"
 #include "core/event_sink.h"
@@ -10,6 +10,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,19 +18,16 @@
 // shorten it.
 std::chrono::steady_clock::duration& serve_limit();
 
-// Once the last byte is written, how long the device may go without taking
-// any of what its connection still holds before the attempt counts as failed.
-constexpr std::chrono::seconds kStallLimit{5};
-
 struct OtaListener {
   asio::ip::tcp::acceptor acceptor;
   std::string url;  // "http://{ip}:{port}/{file name}"
 };
 
 struct ServeOutcome {
-  enum class Kind { completed, failed, timed_out };
+  enum class Kind { completed, failed, timed_out, stopped };
   Kind kind;
-  std::string error;  // the last connection's error, when failed
+  std::string error;    // the last connection's error, when failed
+  int connections = 0;  // the number of the connection that completed
 };
 
 // The local IPv4 address the system would use to reach `host` (blocking; the
@@ -40,10 +38,33 @@ std::optional<std::string> local_ip_towards(const std::string& host, std::string
 std::optional<OtaListener> start_ota_server(const asio::any_io_executor& executor, const std::string& ip,
                                             const std::string& file_name, std::string& error);
 
-// Serves `image` on `listener` within `limit`, emitting "ota-progress" per chunk.
-// A transfer completes once the device has acknowledged every byte; `stall`
-// bounds its silence after the last write. The listener is closed when this returns.
-asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor listener, Bytes image,
-                                                     EventSink& events,
-                                                     std::chrono::steady_clock::duration limit = serve_limit(),
-                                                     std::chrono::steady_clock::duration stall = kStallLimit);
+// Ends a serving from any thread, at once: the serving, whether it runs
+// already or starts later, closes its listener and connection and ends as
+// stopped.
+class ServingStop {
+ public:
+  ServingStop();
+  ~ServingStop();
+  ServingStop(const ServingStop&) = delete;
+  ServingStop& operator=(const ServingStop&) = delete;
+
+  void request();
+  // Completes once a stop was requested (for the serving itself).
+  asio::awaitable<void> requested();
+
+ private:
+  struct Bell;
+  std::unique_ptr<Bell> bell_;
+};
+
+// Serves `image` on `listener` until `deadline`, emitting "ota-progress" per
+// chunk, one connection at a time, numbered from `first_connection`, four in
+// all. Once the whole image is written on a connection, the transfer
+// completes when the device has acknowledged every byte or the connection
+// ends in any way: a device may reset, or read at its own pace, as long as
+// the deadline allows. A completed serving leaves the listener open (the
+// caller may serve a device that connects again); any other end closes it.
+asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor& listener, const Bytes& image,
+                                                     EventSink& events, ServingStop& stop,
+                                                     std::chrono::steady_clock::time_point deadline,
+                                                     int first_connection = 1);

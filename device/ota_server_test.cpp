@@ -51,14 +51,24 @@ class Progress {
 
   // Waits, at most 10 s, until the last chunk has been written `times` times.
   bool written_whole(long times) {
-    std::unique_lock guard(lock_);
-    return changed_.wait_for(guard, 10s, [&] {
+    return wait([&] {
       return std::count_if(events_.begin(), events_.end(), [](const Json& e) { return e["sent"] == e["total"]; }) >=
              times;
     });
   }
 
+  // Waits, at most 10 s, until a chunk has been written.
+  bool wait_for_event() {
+    return wait([&] { return !events_.empty(); });
+  }
+
  private:
+  template <class Predicate>
+  bool wait(Predicate done) {
+    std::unique_lock guard(lock_);
+    return changed_.wait_for(guard, 10s, done);
+  }
+
   std::mutex lock_;
   std::condition_variable changed_;
   std::vector<Json> events_;
@@ -77,34 +87,42 @@ std::string head_for(std::size_t total) {
 
 std::string as_text(const Bytes& image) { return std::string(image.begin(), image.end()); }
 
-asio::awaitable<ServeOutcome> open_and_serve(Bytes image, EventSink& events, std::function<void(int port)> device,
-                                             std::chrono::steady_clock::duration limit,
-                                             std::chrono::steady_clock::duration stall = kStallLimit) {
+// The device's side, given the serving's port and its stop.
+using StoppingDevice = std::function<void(int port, ServingStop& stop)>;
+using Device = std::function<void(int port)>;
+
+asio::awaitable<ServeOutcome> open_and_serve(Bytes image, EventSink& events, StoppingDevice device,
+                                             std::chrono::steady_clock::duration limit) {
+  auto executor = co_await asio::this_coro::executor;
   std::string error;
-  auto listener = start_ota_server(co_await asio::this_coro::executor, loopback(), "firmware.bin", error);
+  auto listener = start_ota_server(executor, loopback(), "firmware.bin", error);
   if (!listener) throw std::runtime_error(error);
-  device(url_port(listener->url));
-  co_return co_await serve_firmware_timeout(std::move(listener->acceptor), std::move(image), events, limit, stall);
+  ServingStop stop;
+  device(url_port(listener->url), stop);
+  co_return co_await serve_firmware_timeout(listener->acceptor, image, events, stop,
+                                            std::chrono::steady_clock::now() + limit);
 }
 
 // Serves `image` on the loopback address while `device` plays the device's
-// side on its own thread, which may wait on `progress`.
-Served serve(Progress& progress, Bytes image, std::function<void(int port)> device,
-             std::chrono::steady_clock::duration limit = 20s,
-             std::chrono::steady_clock::duration stall = kStallLimit) {
+// side on its own thread, which may wait on `progress` and stop the serving.
+Served serve(Progress& progress, Bytes image, StoppingDevice device, std::chrono::steady_clock::duration limit = 20s) {
   Served served;
   std::thread peer;
   testing::internal::CaptureStdout();
-  served.outcome = run_to_end(open_and_serve(std::move(image), progress.sink, [&](int port) {
-    peer = std::thread(device, port);
-  }, limit, stall));
+  served.outcome = run_to_end(open_and_serve(std::move(image), progress.sink, [&](int port, ServingStop& stop) {
+    peer = std::thread(device, port, std::ref(stop));
+  }, limit));
   peer.join();
   served.stdout_text = testing::internal::GetCapturedStdout();
   served.events = progress.events();
   return served;
 }
 
-Served serve(Bytes image, std::function<void(int port)> device, std::chrono::steady_clock::duration limit = 20s) {
+Served serve(Progress& progress, Bytes image, Device device, std::chrono::steady_clock::duration limit = 20s) {
+  return serve(progress, std::move(image), [device](int port, ServingStop&) { device(port); }, limit);
+}
+
+Served serve(Bytes image, Device device, std::chrono::steady_clock::duration limit = 20s) {
   Progress progress;
   return serve(progress, std::move(image), std::move(device), limit);
 }
@@ -182,74 +200,108 @@ TEST(OtaServer, ABrokenDownloadIsSentAgainFromTheFirstByte) {
 constexpr std::size_t kBufferedImage = 200000;
 constexpr std::size_t kCutAt = kBufferedImage * 45 / 100;
 
-// Ways a device's connection ends once the whole image has been written to
+// Ways a device's connection goes once the whole image has been written to
 // it. Each answers a connection it still holds open, or -1.
-int take_part_then_go_silent(int port, Progress& progress, long attempt) {
+int take_part_then_go_silent(int port, Progress& progress) {
   int fd = download_part(loopback(), port, kCutAt);
-  if (fd >= 0) progress.written_whole(attempt);
+  if (fd >= 0) progress.written_whole(1);
   return fd;
 }
 
-int take_part_then_reset(int port, Progress& progress, long attempt) {
-  reset_connection(take_part_then_go_silent(port, progress, attempt));
+int take_part_then_reset(int port, Progress& progress) {
+  reset_connection(take_part_then_go_silent(port, progress));
   return -1;
 }
 
-int take_all_then_close(int port, Progress&, long) {
+int take_all_then_close(int port, Progress&) {
   int fd = download_part(loopback(), port, kBufferedImage);
   if (fd >= 0) ::close(fd);
   return -1;
 }
 
-int take_all_and_stay(int port, Progress&, long) {
+int take_all_and_stay(int port, Progress&) {
   download(loopback(), port);  // closes only once the server has
   return -1;
 }
 
-TEST(OtaServer, ATransferCompletesOnlyOnceTheDeviceHasTakenEveryByte) {
-  using Device = int (*)(int port, Progress& progress, long attempt);
+// The serving's answer is no account of what the device holds (its own
+// status is): once the whole image is written, any end of the connection
+// completes the transfer, and a silent device is waited for until the
+// deadline, on the one connection.
+TEST(OtaServer, AConnectionWrittenTheWholeImageCompletesHoweverItEnds) {
+  using Device = int (*)(int port, Progress& progress);
   struct Case {
     const char* what;
     Device device;
-    ServeOutcome::Kind outcome;  // after as many connections as the server takes, each doing the same
-    const char* error;
+    ServeOutcome::Kind outcome;
   };
   const Case cases[] = {
-      {"takes 45 % and resets", take_part_then_reset, ServeOutcome::Kind::failed, "Connection reset by peer"},
-      {"takes 45 % and goes silent", take_part_then_go_silent, ServeOutcome::Kind::failed, "Connection timed out"},
-      {"takes it all and closes", take_all_then_close, ServeOutcome::Kind::completed, ""},
-      {"takes it all and keeps the connection", take_all_and_stay, ServeOutcome::Kind::completed, ""},
+      {"takes 45 % and resets", take_part_then_reset, ServeOutcome::Kind::completed},
+      {"takes it all and closes", take_all_then_close, ServeOutcome::Kind::completed},
+      {"takes it all and keeps the connection", take_all_and_stay, ServeOutcome::Kind::completed},
+      {"takes 45 % and goes silent", take_part_then_go_silent, ServeOutcome::Kind::timed_out},
   };
   const Bytes image = pattern(kBufferedImage);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Progress progress;
-    int connections = c.outcome == ServeOutcome::Kind::completed ? 1 : 4;
-    std::vector<int> held;  // closed once the serving has ended, so that no close speaks for the device
-    Served served = serve(progress, image, [&](int port) {
-      for (int attempt = 1; attempt <= connections; ++attempt) held.push_back(c.device(port, progress, attempt));
-    }, 20s, 200ms);
-    for (int fd : held)
-      if (fd >= 0) ::close(fd);
+    int held = -1;  // closed once the serving has ended, so that no close speaks for the device
+    Served served = serve(progress, image, [&](int port) { held = c.device(port, progress); }, 1500ms);
+    if (held >= 0) ::close(held);
     EXPECT_EQ(served.outcome.kind, c.outcome);
-    EXPECT_EQ(served.outcome.error, c.error);
-    EXPECT_THAT(served.stdout_text, HasSubstr("[ota-server] conexión " + std::to_string(connections) + " desde"));
+    EXPECT_EQ(served.outcome.error, "");
+    EXPECT_THAT(served.stdout_text, HasSubstr("[ota-server] conexión 1 desde"));
+    EXPECT_THAT(served.stdout_text, testing::Not(HasSubstr("conexión 2")));
     auto sent = sent_values(served);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), image.size()), connections) << "the whole image written to each connection";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), image.size()), 1) << "the whole image written once";
   }
 }
 
-TEST(OtaServer, ADeviceThatResetAfterTheLastWriteIsServedAgain) {
-  const Bytes image = pattern(kBufferedImage);
-  Progress progress;
-  std::string received;
-  Served served = serve(progress, image, [&](int port) {
-    take_part_then_reset(port, progress, 1);
-    received = download(loopback(), port);
-  });
-  ASSERT_EQ(served.outcome.kind, ServeOutcome::Kind::completed);
-  EXPECT_TRUE(received == head_for(image.size()) + as_text(image));
-  EXPECT_THAT(served.stdout_text, HasSubstr("[ota-server] conexión 2 desde"));
+// Reads from `fd` until the server ends the connection; false when it did
+// not within the socket's 10 s.
+bool ended_by_server(int fd) {
+  char buffer[65536];
+  ssize_t n;
+  while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) {
+  }
+  bool ended = n == 0 || errno != EAGAIN;
+  ::close(fd);
+  return ended;
+}
+
+TEST(OtaServer, AStopFromAnotherThreadEndsTheServingAtOnceWhereverItIs) {
+  struct Case {
+    const char* what;
+    std::size_t image;
+    // Connects (or not), waits until the serving is where the case says,
+    // and answers the connection, or -1.
+    std::function<int(int port, Progress& progress)> reach;
+  };
+  const Case cases[] = {
+      {"waiting for a connection", kBufferedImage, [](int, Progress&) { return -1; }},
+      {"writing to a device that stopped reading", kLargeImage,
+       [](int port, Progress& progress) {
+         int fd = download_part(loopback(), port, 0);
+         progress.wait_for_event();
+         return fd;
+       }},
+      {"waiting for the device to take the last bytes", kBufferedImage, take_part_then_go_silent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Progress progress;
+    int port = 0;
+    bool ended = true;
+    Served served = serve(progress, pattern(c.image), [&](int p, ServingStop& stop) {
+      port = p;
+      int fd = c.reach(p, progress);
+      stop.request();
+      if (fd >= 0) ended = ended_by_server(fd);
+    });
+    EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::stopped) << "not the 20 s deadline";
+    EXPECT_TRUE(ended) << "the device's connection is closed";
+    EXPECT_LT(connect_loopback(loopback(), port), 0) << "the listener is closed";
+  }
 }
 
 TEST(OtaServer, FourFailedConnectionsEndTheServingAndAFifthIsNeverServed) {
@@ -295,25 +347,43 @@ void read_slowly(int port) {
   ::close(fd);
 }
 
-TEST(OtaServer, ServingsOnSeveralRuntimeThreadsEndByTransferOrDeadline) {
-  constexpr int kServings = 8;
+TEST(OtaServer, ServingsOnSeveralRuntimeThreadsEndByTransferDeadlineOrStop) {
+  struct Kind {
+    StoppingDevice device;
+    std::chrono::steady_clock::duration limit;
+    ServeOutcome::Kind outcome;
+  };
+  const Kind kinds[] = {
+      {[](int port, ServingStop&) { download(loopback(), port); }, 20s, ServeOutcome::Kind::completed},
+      {[](int port, ServingStop&) { read_slowly(port); }, 1s, ServeOutcome::Kind::timed_out},
+      // From the device's thread, while the serving runs on the runtime's.
+      {[](int port, ServingStop& stop) {
+         stop.request();
+         read_slowly(port);
+       },
+       20s, ServeOutcome::Kind::stopped},
+  };
+  constexpr int kEach = 3;
   const Bytes image = pattern(4 * 1024 * 1024);
   asio::io_context io;
   EventSink quiet;
-  std::atomic<int> completed = 0, timed_out = 0;
   std::mutex lock;
   std::vector<std::thread> devices;
-  for (int i = 0; i < kServings; ++i) {
-    asio::co_spawn(io, [&, i]() -> asio::awaitable<void> {
-      std::function<void(int)> device = [&, i](int port) {
+  std::vector<ServeOutcome::Kind> ends;
+  for (int i = 0; i < kEach; ++i) {
+    for (const auto& kind : kinds) {
+      asio::co_spawn(io, [&]() -> asio::awaitable<void> {
+        StoppingDevice device = [&](int port, ServingStop& stop) {
+          std::lock_guard guard(lock);
+          devices.emplace_back(kind.device, port, std::ref(stop));
+        };
+        // Named, not a temporary in the co_await: g++ 12 destroys such temporaries twice.
+        auto serving = open_and_serve(image, quiet, std::move(device), kind.limit);
+        ServeOutcome outcome = co_await std::move(serving);
         std::lock_guard guard(lock);
-        devices.emplace_back(i % 2 ? read_slowly : [](int p) { download(loopback(), p); }, port);
-      };
-      // Named, not a temporary in the co_await: g++ 12 destroys such temporaries twice.
-      auto serving = open_and_serve(image, quiet, std::move(device), 1s);
-      ServeOutcome outcome = co_await std::move(serving);
-      ++(outcome.kind == ServeOutcome::Kind::completed ? completed : timed_out);
-    }, asio::detached);
+        ends.push_back(outcome.kind);
+      }, asio::detached);
+    }
   }
   testing::internal::CaptureStdout();
   std::vector<std::thread> workers;
@@ -321,8 +391,7 @@ TEST(OtaServer, ServingsOnSeveralRuntimeThreadsEndByTransferOrDeadline) {
   for (auto& worker : workers) worker.join();
   for (auto& device : devices) device.join();
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(completed, kServings / 2);
-  EXPECT_EQ(timed_out, kServings / 2);
+  for (const auto& kind : kinds) EXPECT_EQ(std::count(ends.begin(), ends.end(), kind.outcome), kEach);
 }
 
 TEST(OtaServer, LocalAddressTowardsTheDevice) {

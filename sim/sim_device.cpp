@@ -106,4 +106,8 @@ nlohmann::json SimDevice::state() const { return control("GET", "/__sim/state");
 std::string SimDevice::token() const { return control("GET", "/__sim/token").get<std::string>(); }
 void SimDevice::behave(const nlohmann::json& behaviour) const { control("POST", "/__sim/behaviour", behaviour.dump()); }
 void SimDevice::reset() const { control("POST", "/__sim/reset"); }
+void SimDevice::script_download(const nlohmann::json& script) const {
+  auto answer = control("POST", "/__sim/ota_download", script.dump());
+  if (answer.contains("error")) throw std::runtime_error("simulated device refused the download script: " + answer["error"].dump());
+}
 void SimDevice::close_listener() const { control("POST", "/__sim/close"); }

@@ -37,6 +37,10 @@ class SimDevice {
   // {"reply": {"status", "body"}, "count"}, {"silent": true}, {"redirect": n|null}, {"password": p}.
   void behave(const nlohmann::json& behaviour) const;
   void reset() const;
+  // How the next firmware update's download reads the served image, e.g.
+  // {"rate": 20000, "pause": {"at": 80000, "ms": 7000}, "end": "reset"}
+  // (sim/README.md lists every member); {} ends a script not used yet.
+  void script_download(const nlohmann::json& script) const;
   void close_listener() const;
   // Any other /__sim/ control, such as those of the Modbus and firmware services.
   nlohmann::json control(const char* method, const std::string& path, const std::string& body = {}) const;

@@ -18,7 +18,8 @@
 
 Other services add their own controls to EXTRA_CONTROLS: functions
 (path, parsed JSON body or {}) -> JSON-able answer, or None for a path
-that is not theirs.
+that is not theirs; a ValueError or LookupError (a body they cannot use)
+is answered with status 400 and {"error": TEXT}.
 """
 
 import base64
@@ -276,7 +277,10 @@ class Handler(BaseHTTPRequestHandler):
             return self.send(200, "{}")
         wanted = json.loads(raw) if raw else {}
         for extra in EXTRA_CONTROLS:
-            answer = extra(path, wanted)
+            try:
+                answer = extra(path, wanted)
+            except (ValueError, LookupError) as e:
+                return self.send(400, json.dumps({"error": str(e)}))
             if answer is not None:
                 return self.send(200, json.dumps(answer))
         return self.send(404, '{"error":"unknown control"}')
