@@ -68,8 +68,9 @@ const INACTIVE_READING = {
     ['the device names a failure it did not name before', namesNewFailure, 'failedInDevicesWords'],
     ['every byte arrived', whole, 'complete'],
     ['cut short: a device that cuts a download keeps its counts', (r) => counts(r).total > 0, 'cutShort'],
-    // Cleared counts: it finished between two polls, or restarted after it.
-    ['counts cleared after a download of known size', (r, s) => s.last.total > 0, 'complete'],
+    // Cleared counts: it finished between two polls, or restarted after it;
+    // of an image the program serves, only once every byte was served.
+    ['counts cleared after a download of known size', (r, s) => !s.serving && s.last.total > 0, 'complete'],
     ['counts cleared once every byte was served: it restarted to flash', (r, s, k) => k.afterServed, 'complete'],
     ['nothing arrived', () => true, 'notStarted'],
   ],
@@ -184,16 +185,17 @@ export function startState({ at, baseline = null, serving = false, limit = WATCH
 export function decide(s, event) {
   if (isFinal(s.outcome)) return { state: s, outcome: s.outcome };
   const { state, verdict } = EVENTS[event.type](s, event);
+  const failure = verdict && verdict !== 'complete' ? FAILURES[verdict](event) : null;
   let { reported } = state;
   let outcome;
   if (verdict === 'complete') {
     outcome = { kind: 'succeeded' };
-  } else if (verdict && FAILURES[verdict](event).byDevice) {
-    reported = FAILURES[verdict](event);
+  } else if (failure?.byDevice) {
+    reported = failure;
     outcome = { kind: 'failed', ...reported, provisional: mayYetSucceed(state, event) };
-  } else if (verdict && !mayYetSucceed(state, event)) {
+  } else if (failure && !mayYetSucceed(state, event)) {
     // What the device told outlasts what the program infers.
-    outcome = { kind: 'failed', ...(reported ?? FAILURES[verdict](event)), provisional: false };
+    outcome = { kind: 'failed', ...(reported ?? failure), provisional: false };
   } else {
     outcome = reported ? { kind: 'failed', ...reported, provisional: true } : { kind: 'running', progress: progressOf(state) };
   }

@@ -271,6 +271,7 @@ test('while the program serves the image, the device\'s account decides and the 
     ['the same whole counts as before, nothing served', whole, [whole], [], RUNNING],
     ['the same cut as before, once every byte was served', ended(135_000, 300_000), [ended(135_000, 300_000)], [[1, answered()]],
       [CUT, true, false]],
+    ['active at half, then cleared, nothing more served', ended(0, 0), [at(150_000, 300_000), idle], [], RUNNING],
     ['cleared, read before every byte was served', ended(0, 0), [idle, at(8192, 300_000)], [[1, served(300_000)]], RUNNING],
     ['cleared, read after every byte was served', ended(0, 0), [idle], [[1, served(300_000)]], 'succeeded'],
     ['silent from before every byte was served', ended(0, 0), [at(4096, 300_000), lost], [[3, served(300_000)]], RUNNING],
@@ -300,4 +301,22 @@ test('the progress shown: the device\'s counts once it is seen downloading; what
   const reading = { type: 'reading', at: 10, status: at(4096, 300_000) };
   assert.deepEqual(steps(null, [served, reading]), [{ written: 8192, total: 300_000 }, { written: 4096, total: 300_000 }]);
   assert.deepEqual(steps(idle, [served, reading]), [null, { written: 4096, total: 300_000 }]);
+});
+
+test('a reading tells of the served image only when it was asked after every byte was served', () => {
+  const run = (events) => {
+    let state = startState({ at: 0, baseline: idle, serving: true });
+    return events.map((event) => {
+      ({ state } = decide(state, event));
+      return state.outcome.kind;
+    });
+  };
+  const served = { type: 'served', at: 100, sent: FILE, total: FILE };
+  // A read on its way while the last byte was served says nothing of it; the next one does.
+  assert.deepEqual(run([served, { type: 'reading', at: 110, asked: 90, status: idle }, { type: 'reading', at: 210, asked: 200, status: idle }]),
+    ['running', 'running', 'succeeded']);
+  // Failed reads likewise: three asked after it.
+  const failed = (asked) => ({ type: 'readFailed', at: asked + 10, asked });
+  assert.deepEqual(run([{ type: 'reading', at: 50, status: at(4096, FILE) }, failed(90), served, failed(200), failed(300), failed(400)]),
+    ['running', 'running', 'running', 'running', 'running', 'succeeded']);
 });

@@ -4,7 +4,7 @@ import { bridge } from '../fakeBridge.js';
 import { otaFromFile } from '../deviceApi.js';
 import { disconnectSession, openSession } from '../session.js';
 import {
-  LOST_TEXT, TIMEOUT_TEXT, WATCH_LIMIT_MS, cutText,
+  LOST_TEXT, TIMEOUT_TEXT, WATCH_LIMIT_MS, cutText, isFinal,
 } from './otaOutcome.js';
 import { showWatched } from './otaProgress.js';
 import { idle, simulatedDownload } from './simulatedDownload.js';
@@ -156,6 +156,20 @@ test('a new update ends the one before at once: its subscription, its reads and 
   assert.equal(device.statusCalls() - reads, 10);
 });
 
+test('progress events of another image are not this update\'s', async (t) => {
+  // Cleared counts once every byte was served would be the success.
+  let now = ended(135_000, FILE);
+  mockedDevice(t, { status: () => now });
+  const update = await fileUpdate(t);
+  now = idle;
+  serve(4096, 4096);
+  await advance(t, 2 * PERIOD + 100);
+  assert.deepEqual(update.decisions(), []);
+  serve(FILE);
+  await advance(t, PERIOD);
+  assert.deepEqual(update.decisions().map(([, outcome]) => outcome), ['succeeded']);
+});
+
 test('reads slower than the period: one out at a time, and one more as soon as the serving has answered', async (t) => {
   // Each read takes 3 s; the device has the whole image from when the serving answered.
   let wholeFrom = Infinity;
@@ -189,7 +203,7 @@ async function watchedDownload(t, download, { serving = true, period = PERIOD, h
     serve: serving ? () => new Promise((resolve, reject) => { answer = (error) => (error === null ? resolve(null) : reject(error)); }) : null,
     onOutcome: (outcome) => {
       if (outcome.kind !== 'running') seen.push([named(outcome), Date.now() - begun]);
-      final = outcome.kind === 'succeeded' || (outcome.kind === 'failed' && !outcome.provisional);
+      final = isFinal(outcome);
     },
   });
   if (serving) {
@@ -247,7 +261,6 @@ test('the driver as the page runs it, against a simulated download', async (t) =
 const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: 'Esperando…' } });
 const shown = (v) => [v.bar.style.width, v.percentage.textContent, v.label.textContent];
 const told = (o) => (o.kind === 'succeeded' ? 'ok' : o.text);
-const isFinal = (o) => o.kind === 'succeeded' || (o.kind === 'failed' && !o.provisional);
 
 test('the progress view shows the reported progress; an unknown size shows only kilobytes', async (t) => {
   t.mock.timers.enable({ apis: ['setInterval', 'Date'] });
