@@ -170,6 +170,26 @@ test('progress events of another image are not this update\'s', async (t) => {
   assert.deepEqual(update.decisions().map(([, outcome]) => outcome), ['succeeded']);
 });
 
+test('the Ethernet bridge reads no status: what was served is its progress, and the serving\'s answer decides', async (t) => {
+  const device = mockedDevice(t, { status: () => idle });
+  // [the serving's answer, what is told]
+  for (const [error, told] of [[null, 'succeeded'], ['Connection reset by peer', 'Connection reset by peer']]) {
+    const seen = [];
+    watchUpdate({
+      status: null, period: PERIOD, serve: () => otaFromFile(new Uint8Array(FILE), 'eth.bin'), imageSize: FILE,
+      onOutcome: (outcome) => seen.push(outcome.kind === 'running' ? outcome.progress : named(outcome)),
+    });
+    await advance(t, 10);
+    serve(8192);
+    await advance(t, 4 * PERIOD, 100);
+    if (error === null) device.servings.at(-1).resolve(null);
+    else device.servings.at(-1).reject(error);
+    await advance(t, 10);
+    assert.deepEqual(seen, [{ written: 4096, total: FILE }, { written: 8192, total: FILE }, told]);
+  }
+  assert.equal(device.statusCalls(), 0);
+});
+
 test('reads slower than the period: one out at a time, and one more as soon as the serving has answered', async (t) => {
   // Each read takes 3 s; the device has the whole image from when the serving answered.
   let wholeFrom = Infinity;
