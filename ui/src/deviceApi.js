@@ -6,7 +6,7 @@ import { invoke } from './bridge.js';
 import { errorText } from './invokeQueue.js';
 import { readOfflineModule, writeOfflineModule } from './offlineConfig.js';
 import {
-  btRpc, currentSession, invokeQueued, markOfflineWrite, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
+  btRpc, currentSession, invokeQueued, invokeWithoutSlot, markOfflineWrite, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
 } from './session.js';
 import { recordStatus } from './statusCache.js';
 
@@ -28,6 +28,7 @@ const EMPTY_IMAGE = 'El archivo de firmware está vacío';
 //   offline(doc, ...)    the offline session's answer
 //   mode, serial         failure text for the kinds not served
 //   tcpOnly              also the failure text without a session
+//   withoutSlot          takes no slot of the command queue (it may last minutes)
 const noArgs = () => ({});
 const none = () => null;
 const empty = () => ({});
@@ -106,7 +107,7 @@ const operations = {
   debugCommand: { rest: 'rtu_debug_command', restArgs: (cmd) => ({ cmd }), method: 'debugCommand', params: (cmd) => ({ cmd }), mode: NOT_TCP },
   otaFromFile: {
     rest: 'rtu_ota_from_file', restArgs: (fileBytes, fileName) => ({ fileBytes: imageBytes(fileBytes), fileName }),
-    mode: NOT_TCP, tcpOnly: true,
+    mode: NOT_TCP, tcpOnly: true, withoutSlot: true,
   },
   startOta: { rest: 'rtu_ota_from_url', restArgs: (url) => ({ url }), method: 'startOta', params: (url) => ({ url }), oneWay: true, mode: 'OTA no disponible en este modo' },
   // A status names the download's failure in its `error`: only a reply
@@ -134,8 +135,10 @@ async function sendRpc(op, send, args) {
   return reply;
 }
 
+const invokeFor = (op) => (op.withoutSlot ? invokeWithoutSlot : invokeQueued);
+
 const transports = {
-  tcp: (op, s, args) => invokeQueued(op.rest, { host: s.host, token: s.token, ...(op.restArgs ?? noArgs)(...args) }),
+  tcp: (op, s, args) => invokeFor(op)(op.rest, { host: s.host, token: s.token, ...(op.restArgs ?? noArgs)(...args) }),
   bt: (op, s, args) => sendRpc(op, btRpc, args),
   mqtt: (op, s, args) => sendRpc(op, mqttRpc, args),
   thingsboard: (op, s, args) => (op.oneWay
@@ -200,8 +203,8 @@ export const otaFromFile = operation('otaFromFile');
 export const startOta = operation('startOta');
 export const getOtaStatus = operation('getOtaStatus');
 
-// Queued, without a token and whatever the session: the device is not logged in.
-export const otaLegacy = async (host, fileBytes) => invokeQueued('rtu_ota_legacy', { host, fileBytes: imageBytes(fileBytes) });
+// Without a token and whatever the session: the device is not logged in.
+export const otaLegacy = async (host, fileBytes) => invokeWithoutSlot('rtu_ota_legacy', { host, fileBytes: imageBytes(fileBytes) });
 
 // Straight to the bridge: these two are not queued and not logged.
 async function direct(command, args) {

@@ -3,7 +3,7 @@ import { beforeEach, test } from 'node:test';
 import * as api from './deviceApi.js';
 import { disconnectSession, isOfflineDirty, onOfflineWrite, openSession, startOffline } from './session.js';
 import { lastModelInfo } from './statusCache.js';
-import { bridge } from './fakeBridge.js';
+import { bridge, holdReplies, turnUntil } from './fakeBridge.js';
 
 const { calls } = bridge;
 console.debug = () => {};
@@ -184,6 +184,24 @@ test('TCP-only operations send their files as arrays of byte values', async () =
     ['rtu_ota_from_file', { ...ht, fileBytes: [1, 255], fileName: 'rtu.bin' }],
     ['rtu_log_import', { ...ht, reset: true, entries: [{ ts: 1 }] }],
   ]);
+});
+
+// The two general slots of the command queue go to calls that end within
+// seconds; an update's serving lasts as long as the device downloads.
+test('firmware servings take no slot of the command queue: the other pages\' calls keep running beside them', async () => {
+  open('tcp');
+  const servings = ['rtu_ota_from_file', 'rtu_ota_legacy'];
+  const held = holdReplies(servings, () => ({ ok: true }));
+  const serving = [result(api.otaFromFile([1], 'rtu.bin')), result(api.otaLegacy('10.0.0.9', [1]))];
+  assert.ok(await turnUntil(() => servings.every((command) => held.has(command))), 'both servings running');
+  const reads = [api.getIoStatus(), api.getIoStatus(), api.getSlaves(), api.getLogStatus()].map(result);
+  let answers = [];
+  Promise.all(reads).then((all) => { answers = all; });
+  const answered = await turnUntil(() => answers.length === reads.length);
+  for (const command of servings) held.get(command).resolve(null);
+  assert.equal(answered, true, 'the other calls were answered while both servings ran');
+  assert.deepEqual(answers, reads.map(() => ({ value: { ok: true } })));
+  assert.deepEqual(await Promise.all(serving), [{ value: null }, { value: null }]);
 });
 
 test('the offline session reads and writes its document; each write is announced as it happens', async () => {

@@ -1,5 +1,8 @@
 // For unit tests: a window-shell bridge that records every call and answers
-// through `bridge.reply(command, args)` (a value, a promise, or a throw).
+// through `bridge.reply(command, args)` (a value, a promise, or a throw);
+// `bridge.emit(event, payload)` sends a native event to its listeners.
+const listeners = new Map();
+
 export const bridge = {
   calls: [],
   reply: () => null,
@@ -7,12 +10,22 @@ export const bridge = {
     this.calls.length = 0;
     this.reply = () => null;
   },
+  emit(event, payload) {
+    for (const handler of listeners.get(event) ?? []) handler({ event, payload });
+  },
+  listening: (event) => listeners.get(event)?.size ?? 0,
 };
 
 globalThis.__TAMVIK__ = {
   invoke: async (command, args) => {
     bridge.calls.push([command, args]);
     return bridge.reply(command, args);
+  },
+  listen: (event, handler) => {
+    if (!listeners.has(event)) listeners.set(event, new Set());
+    const entry = (message) => handler(message);
+    listeners.get(event).add(entry);
+    return () => { listeners.get(event).delete(entry); };
   },
 };
 

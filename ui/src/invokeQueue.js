@@ -49,6 +49,20 @@ export class InvokeQueue {
   async call(command, args) {
     const slots = MODBUS_COMMANDS.has(command) ? this.modbus : this.general;
     await slots.take();
+    try {
+      return await this.run(command, args);
+    } finally {
+      slots.release();
+    }
+  }
+
+  // A firmware update's serving lasts as long as the device takes to
+  // download: holding a slot all that time would hold back every page.
+  callWithoutSlot(command, args) {
+    return this.run(command, args);
+  }
+
+  async run(command, args) {
     this.running += 1;
     const started = Date.now();
     this.log.debug(`[api] ▶ ${command}  (activas: ${this.running}, cola http:${this.general.waiting.length} modb:${this.modbus.waiting.length})`);
@@ -62,7 +76,6 @@ export class InvokeQueue {
       throw new Error(text);
     } finally {
       this.running -= 1;
-      slots.release();
     }
   }
 

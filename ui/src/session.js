@@ -13,6 +13,7 @@ const scriptCrcListeners = new Set();
 const offlineWriteListeners = new Set();
 
 export const invokeQueued = (command, args) => queue.call(command, args);
+export const invokeWithoutSlot = (command, args) => queue.callWithoutSlot(command, args);
 
 export const currentSession = () => session;
 export const hasSession = () => session !== null;

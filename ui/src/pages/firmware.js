@@ -1,15 +1,16 @@
 // Firmware page: update the device from a file, from the image packaged
 // with the program, or from a URL, and follow the download.
-import { listen } from '../bridge.js';
 import { FIRMWARE_VERSION } from '../constants.js';
-import { getOtaStatus, getStatus, otaFromFile, readBundledFirmware, startOta } from '../deviceApi.js';
+import { getStatus, otaFromFile, readBundledFirmware, startOta } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { warningConfirm } from '../modals.js';
 import { statusLine } from '../pageHelpers.js';
 import { currentSession, sessionKind } from '../session.js';
+import { counts } from './otaOutcome.js';
 import {
-  WATCH_LIMIT_MS, failureReported, isBridgeName, isBridgeUrl, showComplete, showTransfer, watchOtaProgress,
+  isBridgeName, isBridgeUrl, pollPeriod, showComplete, showTransfer, showWatched,
 } from './otaProgress.js';
+import { endWatch, readBaseline, sessionStatus, watchUpdate } from './otaWatch.js';
 
 const LIVE = new Set(['tcp', 'bt', 'mqtt', 'thingsboard']);
 const BUNDLED_NAME = 'rtu.bin';
@@ -91,9 +92,9 @@ export function mount(container) {
   const progress = n.progress;
   const setUrlStatus = statusLine(n.urlStatus);
   const setFileStatus = tcp ? statusLine(n.fileStatus) : null;
-  // A watch that outlives the page must not read another session's device.
   const session = currentSession();
-  const status = () => (currentSession() === session ? getOtaStatus() : Promise.reject(new Error('Sesión desconectada')));
+  const status = sessionStatus();
+  const period = pollPeriod(kind);
   let busy = false;
   let source = null;
 
@@ -105,53 +106,58 @@ export function mount(container) {
     busy = value;
     updateButtons();
   };
-  const watch = (onStart, baseline) => watchOtaProgress(progress.bar, progress.percentage, progress.label, WATCH_LIMIT_MS, onStart,
-    { status, baseline });
-  // What the device reported before: a download that ends before the first
-  // poll still leaves counts that differ from these. One failed read is
-  // tried again; with none, only the device's words end the wait.
-  const readBaseline = () => status().catch(() => status()).catch(() => null);
-  const showOutcome = async (watching, successText) => {
-    try {
-      await watching.promise;
-      progress.setStatus(successText);
-    } catch (error) {
-      progress.setStatus(error.message, 'err');
-    }
+  const watch = (options, onOutcome) => watchUpdate({ status, period, ...options, onOutcome });
+
+  // A download the device runs itself: the progress card follows it and
+  // tells how it ended.
+  const watched = (successText) => (outcome) => {
+    showWatched(progress, outcome);
+    if (outcome.kind === 'running') return;
+    if (outcome.kind === 'succeeded') progress.setStatus(successText);
+    else progress.setStatus(outcome.text, 'err');
     setBusy(false);
   };
+
+  // A file the program serves: a failure goes to the file card and frees the
+  // buttons; one the device may still recover from is replaced by a later
+  // success.
+  const fileFailed = (text) => {
+    progress.reset();
+    setFileStatus(text, 'err');
+    setBusy(false);
+  };
+  const served = (done) => ({
+    running: ({ progress: shown }) => {
+      if (shown) showTransfer(progress, shown.written, shown.total);
+    },
+    succeeded: () => {
+      setFileStatus('');
+      progress.show();
+      showComplete(progress, done.label, '');
+      progress.setStatus(done.status);
+      setBusy(false);
+    },
+    failed: ({ text }) => fileFailed(text),
+  });
 
   async function updateFromFile() {
     const name = source.file ? source.file.name : BUNDLED_NAME;
     const bridge = isBridgeName(name);
     const chosen = source;
     setBusy(true);
+    endWatch();
     setFileStatus('');
     progress.show('Iniciando transferencia…');
-    let stopFollowing = () => {};
     try {
       const bytes = chosen.file ? new Uint8Array(await chosen.file.arrayBuffer()) : await readBundledFirmware();
-      let watching = null;
-      if (bridge) {
-        stopFollowing = await listen('ota-progress', ({ payload }) => showTransfer(progress, payload.sent, payload.total));
-      } else {
-        watching = watch(undefined, await readBaseline());
-        stopFollowing = watching.stop;
-      }
-      const transfer = otaFromFile(bytes, name);
-      // A cut or a failure the device names ends the update at once; the
-      // command's own answer ends it otherwise.
-      await (watching ? Promise.race([transfer, failureReported(watching)]) : transfer);
-      stopFollowing();
-      const done = sent[bridge ? 'bridge' : 'device'];
-      showComplete(progress, done.label, '');
-      progress.setStatus(done.status);
+      // The bridge module reports no status: the serving's answer decides.
+      const baseline = bridge ? null : await readBaseline(status);
+      const view = served(sent[bridge ? 'bridge' : 'device']);
+      watch({ status: bridge ? null : status, baseline, serve: () => otaFromFile(bytes, name), imageSize: bytes.length },
+        (outcome) => view[outcome.kind](outcome));
     } catch (error) {
-      stopFollowing();
-      progress.reset();
-      setFileStatus(error.message, 'err');
+      fileFailed(error.message);
     }
-    setBusy(false);
   }
 
   async function updateFromUrl() {
@@ -164,6 +170,7 @@ export function mount(container) {
     if (bridge && !await warningConfirm('Actualizar módulo de red',
       'Se va a actualizar el firmware del módulo que conecta al Halvin a la red local. Durante el proceso de actualización el dispositivo se desconectará.')) return;
     setBusy(true);
+    endWatch();
     setUrlStatus('');
     if (bridge && tcp) {
       progress.show('Enviando URL al módulo bridge…');
@@ -174,7 +181,7 @@ export function mount(container) {
       return;
     }
     progress.show('Enviando URL al dispositivo…');
-    const baseline = await readBaseline();
+    const baseline = await readBaseline(status);
     try {
       await startOta(url);
     } catch (error) {
@@ -184,8 +191,7 @@ export function mount(container) {
       return;
     }
     progress.label.textContent = 'Esperando inicio de descarga…';
-    await showOutcome(watch(() => { progress.label.textContent = 'Descargando firmware…'; }, baseline),
-      'Descarga completa. El dispositivo se reiniciará automáticamente.');
+    watch({ baseline }, watched('Descarga completa. El dispositivo se reiniciará automáticamente.'));
   }
 
   if (tcp) {
@@ -220,8 +226,9 @@ export function mount(container) {
     if (!ota?.active || busy) return;
     setBusy(true);
     progress.show('Actualización en curso…');
-    showTransfer(progress, Number(ota.written) || 0, Number(ota.total) || 0);
-    showOutcome(watch(undefined, ota), 'Firmware actualizado. El dispositivo se reiniciará automáticamente.');
+    const { written, total } = counts(ota);
+    showTransfer(progress, written, total);
+    watch({ baseline: ota }, watched('Firmware actualizado. El dispositivo se reiniciará automáticamente.'));
   }, () => {});
   if (tcp) {
     getStatus().then(({ version }) => {

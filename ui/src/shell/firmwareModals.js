@@ -5,7 +5,8 @@ import { listen } from '../bridge.js';
 import { FIRMWARE_VERSION, formatFirmwareVersion } from '../constants.js';
 import { getStatus, otaFromFile, otaLegacy, readBundledFirmware } from '../deviceApi.js';
 import { byId, el } from '../dom.js';
-import { COMPLETE_LABEL, followOtaStatus, showComplete, showTransfer } from '../pages/otaProgress.js';
+import { COMPLETE_LABEL, showComplete, showTransfer } from '../pages/otaProgress.js';
+import { endWatch, readBaseline, sessionStatus, watchUpdate } from '../pages/otaWatch.js';
 import { sessionKind } from '../session.js';
 import { navigateTo } from './frame.js';
 
@@ -46,9 +47,9 @@ function modalLayer(id, heading) {
     parts.cancel.disabled = false;
     parts.confirm.disabled = !both;
   };
-  parts.fail = (error) => {
+  parts.fail = (text) => {
     parts.block.hidden = true;
-    parts.setStatus(error.message, true);
+    parts.setStatus(text, true);
     parts.enable(true);
   };
   parts.cancel.addEventListener('click', () => { layer.hidden = true; });
@@ -72,30 +73,44 @@ function openModal(parts, { text, label, percentage, cancel, confirm, onConfirm 
   parts.layer.hidden = false;
 }
 
+// The version-mismatch update as its outcome goes: a failure the device
+// may still recover from frees both buttons, and a later success replaces it.
+const UPDATE_NOW = {
+  running: (parts, { progress }) => {
+    if (progress?.total > 0) showTransfer(parts, progress.written, progress.total);
+  },
+  succeeded: (parts) => {
+    parts.block.hidden = false;
+    showComplete(parts, 'Archivo enviado al dispositivo');
+    parts.setStatus('El dispositivo está grabando el firmware y se reiniciará automáticamente.');
+    parts.cancel.textContent = 'Cerrar';
+    parts.enable(false);
+  },
+  failed: (parts, { text }) => parts.fail(text),
+};
+
 async function updateNow(parts) {
   if (sessionKind() !== 'tcp') {
     parts.layer.hidden = true;
     navigateTo('maintenance', 1);
     return;
   }
+  endWatch();
   parts.cancel.disabled = true;
   parts.confirm.disabled = true;
   parts.setStatus(READING);
   parts.label.textContent = 'Iniciando transferencia…';
   parts.block.hidden = false;
-  const stopPolling = followOtaStatus((written, total) => showTransfer(parts, written, total), { period: POLL_MS });
   try {
     const image = await readBundledFirmware();
     parts.setStatus(TRANSFERRING);
-    await otaFromFile(image, BUNDLED_NAME);
-    stopPolling();
-    showComplete(parts, 'Archivo enviado al dispositivo');
-    parts.setStatus('El dispositivo está grabando el firmware y se reiniciará automáticamente.');
-    parts.cancel.textContent = 'Cerrar';
-    parts.cancel.disabled = false;
+    const status = sessionStatus();
+    watchUpdate({
+      status, period: POLL_MS, baseline: await readBaseline(status), serve: () => otaFromFile(image, BUNDLED_NAME), imageSize: image.length,
+      onOutcome: (outcome) => UPDATE_NOW[outcome.kind](parts, outcome),
+    });
   } catch (error) {
-    stopPolling();
-    parts.fail(error);
+    parts.fail(error.message);
   }
 }
 
@@ -124,6 +139,7 @@ export async function checkFirmwareVersion() {
 }
 
 async function updateLegacy(parts, host) {
+  endWatch();
   parts.cancel.disabled = true;
   parts.confirm.disabled = true;
   parts.setStatus(READING);
@@ -142,7 +158,7 @@ async function updateLegacy(parts, host) {
     parts.cancel.textContent = 'Cerrar';
     parts.cancel.disabled = false;
   } catch (error) {
-    parts.fail(error);
+    parts.fail(error.message);
   } finally {
     unlisten();
   }

@@ -1,0 +1,410 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { bridge } from '../fakeBridge.js';
+import { otaFromFile } from '../deviceApi.js';
+import { disconnectSession, openSession } from '../session.js';
+import {
+  LOST_TEXT, TIMEOUT_TEXT, WATCH_LIMIT_MS, cutText, isFinal,
+} from './otaOutcome.js';
+import { showWatched } from './otaProgress.js';
+import { idle, simulatedDownload } from './simulatedDownload.js';
+import { endWatch, readBaseline, sessionStatus, watchUpdate } from './otaWatch.js';
+
+console.debug = () => {};
+console.error = () => {};
+
+const PERIOD = 2000;
+const FILE = 300_000;
+const REPLACED = 'Actualización reemplazada por una nueva';
+const at = (written, total) => ({ active: true, written, total });
+const ended = (written, total) => ({ active: false, written, total });
+const named = (o) => (o.kind === 'failed' ? `${o.provisional ? 'for now: ' : ''}${o.text}` : o.kind);
+const settle = () => new Promise((resolve) => { setImmediate(resolve); });
+
+/**
+ * A TCP/IP session on mocked timers whose device answers the status with
+ * `device.status(ms)` (null: no answer) `latency` ms after it was asked, and
+ * whose image servings wait until the test answers them (`servings`, in
+ * order). Ended with the test: every watch ended, every serving answered.
+ */
+function mockedDevice(t, device, latency = 20) {
+  t.mock.timers.enable({ apis: ['setInterval', 'setTimeout', 'Date'] });
+  openSession({ kind: 'tcp', host: 'h', token: 't' });
+  const servings = [];
+  let out = 0;
+  let mostOut = 0;
+  bridge.reply = (command) => {
+    if (command === 'rtu_ota_from_file') return new Promise((resolve, reject) => { servings.push({ resolve, reject }); });
+    if (command !== 'rtu_get_ota_status') return null;
+    const asked = Date.now();
+    out += 1;
+    mostOut = Math.max(mostOut, out);
+    return new Promise((resolve, reject) => {
+      setTimeout(() => {
+        out -= 1;
+        const status = device.status(asked + latency / 2);
+        if (status) resolve(status);
+        else reject('error sending request');
+      }, latency);
+    });
+  };
+  t.after(async () => {
+    endWatch();
+    for (const serving of servings) serving.reject(REPLACED);
+    for (let i = 0; i < 20 && out > 0; i += 1) {
+      t.mock.timers.tick(latency);
+      await settle();
+    }
+    t.mock.timers.reset();
+    bridge.reset();
+    await disconnectSession();
+  });
+  return {
+    servings,
+    mostOut: () => mostOut,
+    statusCalls: () => bridge.calls.filter(([command]) => command === 'rtu_get_ota_status').length,
+  };
+}
+
+// Moves the mocked clock by `ms` in steps of `step`, letting replies arrive between them.
+async function advance(t, ms, step = 10) {
+  for (let done = 0; done < ms; done += step) {
+    t.mock.timers.tick(Math.min(step, ms - done));
+    await settle();
+    await settle();
+  }
+}
+
+// Runs the clock until `promise` settles (at most `limit` ms); its value.
+async function until(t, promise, limit = 60_000) {
+  let value;
+  let settled = false;
+  promise.then((v) => { value = v; settled = true; });
+  for (let ms = 0; ms < limit && !settled; ms += 10) await advance(t, 10);
+  assert.ok(settled, 'settled in time');
+  return value;
+}
+
+// Starts a file update as the Firmware page does, once its baseline was
+// read; records each outcome with its ms from the watch's start.
+async function fileUpdate(t, size = FILE) {
+  const status = sessionStatus();
+  const baseline = await until(t, readBaseline(status));
+  const begun = Date.now();
+  const seen = [];
+  const stop = watchUpdate({
+    status, period: PERIOD, baseline, serve: () => otaFromFile(new Uint8Array(size).fill(1), 'rtu.bin'), imageSize: size,
+    onOutcome: (outcome) => seen.push([Date.now() - begun, named(outcome)]),
+  });
+  return { seen, stop, decisions: () => seen.filter(([, outcome]) => outcome !== 'running') };
+}
+
+// What the image server reports serving, every chunk up to `sent` bytes.
+function serve(upTo, total = FILE) {
+  for (let sent = 4096; sent < upTo; sent += 4096) bridge.emit('ota-progress', { sent, total });
+  bridge.emit('ota-progress', { sent: upTo, total });
+}
+
+test('a file the device cuts: named at the first poll while the serving listens, replaced by the success of its own retry', async (t) => {
+  // Cut at 45 % at once; 3 s later it takes the whole image from the same server.
+  let now = idle;
+  const device = mockedDevice(t, { status: () => now });
+  const update = await fileUpdate(t);
+  now = ended(135_000, FILE);
+  serve(135_000);
+  await advance(t, 2100);
+  assert.deepEqual(update.decisions(), [[2020, `for now: ${cutText(135_000, FILE)}`]], 'the cut, within a poll');
+  // The watch and the subscription go on while the serving listens.
+  assert.equal(bridge.listening('ota-progress'), 1);
+  const readsAtCut = device.statusCalls();
+  await advance(t, 900);
+  serve(FILE);
+  now = ended(FILE, FILE);
+  device.servings[0].resolve(null);
+  await advance(t, 100);
+  assert.ok(device.statusCalls() > readsAtCut, 'still reading');
+  // Read at once after the answer (3 s), not at the next tick (4 s).
+  const [decided, outcome] = update.decisions().at(-1);
+  assert.equal(outcome, 'succeeded');
+  assert.ok(decided >= 3000 && decided < 3100, `decided at ${decided} ms`);
+  // A final outcome ends the watch: no more reads, no subscription.
+  const readsAtEnd = device.statusCalls();
+  await advance(t, 10_000, 100);
+  assert.equal(device.statusCalls(), readsAtEnd);
+  assert.equal(bridge.listening('ota-progress'), 0);
+});
+
+test('a new update ends the one before at once: its subscription, its reads and its answer', async (t) => {
+  let now = idle;
+  const device = mockedDevice(t, { status: () => now });
+  const first = await fileUpdate(t);
+  now = ended(135_000, FILE);
+  await advance(t, 2100);
+  assert.deepEqual(first.decisions(), [[2020, `for now: ${cutText(135_000, FILE)}`]]);
+  // The user starts again at once; the device cuts the second download at 60 %.
+  const second = await fileUpdate(t);
+  assert.equal(bridge.listening('ota-progress'), 1, 'the first update\'s subscription ended');
+  now = ended(180_000, FILE);
+  serve(FILE);
+  device.servings[0].reject(REPLACED);
+  await advance(t, 2100);
+  assert.deepEqual(second.decisions(), [[2020, `for now: ${cutText(180_000, FILE)}`]], 'the second cut within a poll');
+  assert.equal(first.seen.length, 1, 'nothing more told of the first update');
+  // One read every period: the first update reads no more.
+  const reads = device.statusCalls();
+  await advance(t, 10 * PERIOD, 100);
+  assert.equal(device.statusCalls() - reads, 10);
+});
+
+test('progress events of another image are not this update\'s', async (t) => {
+  // Cleared counts once every byte was served would be the success.
+  let now = ended(135_000, FILE);
+  mockedDevice(t, { status: () => now });
+  const update = await fileUpdate(t);
+  now = idle;
+  serve(4096, 4096);
+  await advance(t, 2 * PERIOD + 100);
+  assert.deepEqual(update.decisions(), []);
+  serve(FILE);
+  await advance(t, PERIOD);
+  assert.deepEqual(update.decisions().map(([, outcome]) => outcome), ['succeeded']);
+});
+
+test('the Ethernet bridge reads no status: what was served is its progress, and the serving\'s answer decides', async (t) => {
+  const device = mockedDevice(t, { status: () => idle });
+  // [the serving's answer, what is told]
+  for (const [error, told] of [[null, 'succeeded'], ['Connection reset by peer', 'Connection reset by peer']]) {
+    const seen = [];
+    watchUpdate({
+      status: null, period: PERIOD, serve: () => otaFromFile(new Uint8Array(FILE), 'eth.bin'), imageSize: FILE,
+      onOutcome: (outcome) => seen.push(outcome.kind === 'running' ? outcome.progress : named(outcome)),
+    });
+    await advance(t, 10);
+    serve(8192);
+    await advance(t, 4 * PERIOD, 100);
+    if (error === null) device.servings.at(-1).resolve(null);
+    else device.servings.at(-1).reject(error);
+    await advance(t, 10);
+    assert.deepEqual(seen, [{ written: 4096, total: FILE }, { written: 8192, total: FILE }, told]);
+  }
+  assert.equal(device.statusCalls(), 0);
+});
+
+test('reads slower than the period: one out at a time, and one more as soon as the serving has answered', async (t) => {
+  // Each read takes 3 s; the device has the whole image from when the serving answered.
+  let wholeFrom = Infinity;
+  const device = mockedDevice(t, { status: (ms) => (ms >= wholeFrom ? ended(FILE, FILE) : at(100_000, FILE)) }, 3000);
+  const update = await fileUpdate(t);
+  // Reads go at 2 s (back at 5 s), none at 4 s (one is out); the serving answers at 4.5 s.
+  await advance(t, 4500, 50);
+  wholeFrom = Date.now();
+  device.servings[0].resolve(null);
+  await advance(t, 6000, 50);
+  // The read back at 5 s was asked before the answer; the next one went at
+  // once (back at 8 s), not at the 6 s tick (back at 9 s).
+  assert.deepEqual(update.decisions(), [[8000, 'succeeded']]);
+  assert.equal(device.mostOut(), 1);
+});
+
+// A simulated download watched by the driver, as the page runs it, on the
+// mocked clock: statuses read from the device, the image server's events and
+// answer at their times. The outcomes other than running, with their ms.
+async function watchedDownload(t, download, { serving = true, period = PERIOD, horizon = 450_000 } = {}) {
+  const device = simulatedDownload(download);
+  mockedDevice(t, device);
+  const status = sessionStatus();
+  const baseline = await until(t, readBaseline(status));
+  const begun = Date.now();
+  const seen = [];
+  let final = false;
+  let answer = () => {};
+  watchUpdate({
+    status, period, baseline, imageSize: FILE,
+    serve: serving ? () => new Promise((resolve, reject) => { answer = (error) => (error === null ? resolve(null) : reject(error)); }) : null,
+    onOutcome: (outcome) => {
+      if (outcome.kind !== 'running') seen.push([named(outcome), Date.now() - begun]);
+      final = isFinal(outcome);
+    },
+  });
+  if (serving) {
+    for (const event of device.served) setTimeout(() => bridge.emit('ota-progress', { sent: event.sent, total: event.total }), event.at);
+    setTimeout(() => answer(device.answer.error), device.answer.at);
+  }
+  for (let ms = 0; ms < horizon && !final; ms += 50) await advance(t, 50, 50);
+  return seen;
+}
+
+// Tries every 20 s, each first of unknown size for 2 s, climbing smoothly
+// for 10 s to about half of 300,000 bytes (the furthest 150,297, the first
+// within 1 % of it at 9.8 s) and held there until the next; 0/0 at 7 min.
+const restartingToHalf = {
+  tries: Array.from({ length: 21 }, (_, i) => {
+    const reach = Math.round(150_000 + 300 * Math.sin(i));
+    return { at: i * 20_000, total: FILE, rate: reach / 10, unknownSizeMs: 2000, stop: reach, reportAfterMs: 10_000 };
+  }),
+  after: [[0, idle]],
+};
+const FIRST_NEAR_HALF = (150_297 - 3000) / 15;
+
+test('the driver as the page runs it, against a simulated download', async (t) => {
+  const cut = cutText(135_000, FILE);
+  const LAN = 6_000_000;
+  // [name, download, options, [outcome, from ms, to ms] in order]
+  const rows = [
+    ['whole, then reset at once', { tries: [{ at: 10, total: FILE, rate: LAN }] }, {}, [['succeeded', 60, 200]]],
+    ['whole, then silent: it restarts to flash', { tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, 'silent']] }, {},
+      [['succeeded', 60, 60 + 3 * PERIOD + 200]]],
+    ['its buffer takes the rest; 45 % reported 1 s later', {
+      tries: [{ at: 10, total: FILE, rate: LAN, stop: 135_000, reportAfterMs: 1000, buffer: 400_000 }],
+    }, {}, [[cut, 1030, 1030 + PERIOD + 200]]],
+    ['cut at 45 %, taken whole on its own 3 s later', {
+      tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000 }, { at: 3000, total: FILE, rate: LAN }],
+    }, {}, [[`for now: ${cut}`, 30, PERIOD + 200], ['succeeded', 3050, 3050 + 200]]],
+    ['a URL download restarting to about half, TCP/IP', restartingToHalf, { serving: false },
+      [[TIMEOUT_TEXT, FIRST_NEAR_HALF + WATCH_LIMIT_MS, FIRST_NEAR_HALF + WATCH_LIMIT_MS + 2 * PERIOD + 200]]],
+    ['a URL download restarting to about half, MQTT', restartingToHalf, { serving: false, period: 5000 },
+      [[TIMEOUT_TEXT, FIRST_NEAR_HALF + WATCH_LIMIT_MS, FIRST_NEAR_HALF + WATCH_LIMIT_MS + 2 * 5000 + 200]]],
+  ];
+  for (const [name, download, options, expected] of rows) {
+    await t.test(name, async (row) => {
+      const seen = await watchedDownload(row, download, options);
+      row.diagnostic(JSON.stringify(seen));
+      assert.equal(seen.length, expected.length, JSON.stringify(seen));
+      for (const [i, [outcome, from, to]] of expected.entries()) {
+        assert.equal(seen[i][0], outcome);
+        assert.ok(seen[i][1] >= from && seen[i][1] <= to, `${outcome} at ${seen[i][1]} ms, not in [${from}, ${to}]`);
+      }
+    });
+  }
+});
+
+const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: 'Esperando…' } });
+const shown = (v) => [v.bar.style.width, v.percentage.textContent, v.label.textContent];
+const told = (o) => (o.kind === 'succeeded' ? 'ok' : o.text);
+
+test('the progress view shows the reported progress; an unknown size shows only kilobytes', async (t) => {
+  t.mock.timers.enable({ apis: ['setInterval', 'Date'] });
+  for (const [reply, expected] of [[at(3 * 1024, 0), ['0%', '', '3 KB…']], [at(1024, 4096), ['25%', '25%', '1 KB de 4 KB']]]) {
+    const v = view();
+    let reads = 0;
+    const stop = watchUpdate({ status: async () => { reads += 1; return reply; }, period: PERIOD, onOutcome: (o) => showWatched(v, o) });
+    t.mock.timers.tick(PERIOD);
+    await settle();
+    assert.equal(reads, 1);
+    assert.deepEqual(shown(v), expected);
+    stop();
+  }
+});
+
+test('a watch ended tells nothing more: no read, and a reply still on its way is dropped', async (t) => {
+  t.mock.timers.enable({ apis: ['setInterval', 'Date'] });
+  let answer;
+  let reads = 0;
+  const told = [];
+  const stop = watchUpdate({
+    status: () => { reads += 1; return new Promise((resolve) => { answer = resolve; }); }, period: PERIOD, onOutcome: (o) => told.push(o),
+  });
+  t.mock.timers.tick(PERIOD);
+  assert.equal(reads, 1);
+  stop();
+  answer(ended(FILE, FILE));
+  await settle();
+  for (let i = 0; i < 200; i += 1) t.mock.timers.tick(PERIOD);
+  await settle();
+  assert.equal(reads, 1, 'no read after the end');
+  assert.deepEqual(told, [], 'not even the time limit is told');
+});
+
+// A URL download, after the start, on the mocked clock with the real period
+// and limit. The device's status is scripted in time as [reply, ms held]
+// steps (the last one held; a function of the ms since the watch began; an
+// Error a failed read), each read answered `latency` ms after it was sent,
+// as over a slow link.
+test('after the start: how the download ends, how long a moving download is waited for, and one read at a time', async (t) => {
+  t.mock.timers.enable({ apis: ['setInterval', 'setTimeout', 'Date'] });
+  const lost = new Error('El equipo no respondió (timeout)');
+  const halfway = at(135_450, 300_000);
+  // 1 KB a poll, as over a modem: 79 % after 8 minutes.
+  const modem = (until) => (ms) => at(Math.min(ms, until) / PERIOD * 1024 + 40_000, 300_000);
+  // A download that starts again every 20 s, each try first of unknown size,
+  // then climbing until 10 s to `reach` bytes, plus `gain` more at each try.
+  const restarting = (reach, gain = 0) => (ms) => (ms % 20_000 < PERIOD ? at(0, 0)
+    : at(Math.min(ms % 20_000, 10_000) / 10_000 * (reach + Math.floor(ms / 20_000) * gain), 300_000));
+  const whole = ended(300_000, 300_000);
+  const COMPLETE = ['100%', '100%', 'Transferencia completa'];
+  const RESUMED = at(120_000, 300_000);
+  // [name, steps, latency ms, outcome, ms at which it is decided, view at the end, baseline]
+  const cases = [
+    ['45 %, then the counts cleared', [[halfway, 3000], [ended(0, 0), null]], 0, 'ok', 4000, COMPLETE],
+    ['99 %, two failed reads (a restart), then the counts cleared', [[at(297_000, 300_000), 3000], [lost, 4000], [ended(0, 0), null]],
+      0, 'ok', 8000, COMPLETE],
+    ['45 %, then the counts cleared with a new error', [[halfway, 3000], [{ ...ended(0, 0), error: 'Firma de imagen inválida' }, null]], 0,
+      'Firma de imagen inválida', 4000, ['45%', '45%', '']],
+    ['45 %, then inactive at 45 %', [[halfway, 3000], [ended(135_450, 300_000), null]], 0, cutText(135_450, 300_000), 4000,
+      ['45%', '45%', '132 KB de 293 KB']],
+    ['a slow link still moving past the limit, then whole', [[modem(480_000), 481_000], [whole, null]], 0, 'ok', 482_000, COMPLETE],
+    // Within 1 % (3000 bytes) of the furthest point from the reading at 56 s.
+    ['moving for a minute, then frozen past the limit', [[modem(60_000), null]], 0, TIMEOUT_TEXT, 56_000 + WATCH_LIMIT_MS + PERIOD,
+      ['24%', '24%', '69 KB de 293 KB']],
+    ['reads slower than the period, then a silent device', [[halfway, 3000], [lost, null]], 5000, LOST_TEXT, 25_000,
+      ['45%', '45%', '132 KB de 293 KB']],
+    ['reads slower than the period, then the end', [[halfway, 9000], [whole, null]], 5000, 'ok', 19_000, COMPLETE],
+    // First at half the image at 10 s: falling back and climbing to it again earns no time.
+    ['restarting every 20 s to the same point for 7 min, then the counts cleared', [[restarting(150_000), 420_000], [ended(0, 0), null]],
+      0, TIMEOUT_TEXT, 10_000 + WATCH_LIMIT_MS + PERIOD, ['50%', '50%', '146 KB de 293 KB']],
+    ['restarting every 20 s, each try further, then whole', [[restarting(150_000, 1000), 420_000], [whole, null]], 0, 'ok', 420_000, COMPLETE],
+    // Resumed: the page opened while the device reported the download active at 40 %.
+    ['resumed, the counts cleared before the first poll', [[ended(0, 0), null]], 0, 'ok', PERIOD, COMPLETE, RESUMED],
+    ['resumed, stopped short before the first poll', [[ended(120_000, 300_000), null]], 0, cutText(120_000, 300_000), PERIOD,
+      ['40%', '40%', '117 KB de 293 KB'], RESUMED],
+    ['resumed, still moving, then whole', [[at(150_000, 300_000), 3000], [whole, null]], 0, 'ok', 4000, COMPLETE, RESUMED],
+  ];
+  const STEP = 1000;
+  const seen = [];
+  for (const [name, steps, latency, , , , baseline = ended(0, 0)] of cases) {
+    const begun = Date.now();
+    let out = 0;
+    let mostOut = 0;
+    const now = () => {
+      let ms = Date.now() - begun;
+      for (const [reply, held] of steps) {
+        if (held === null || ms < held) return typeof reply === 'function' ? reply(Date.now() - begun) : reply;
+        ms -= held;
+      }
+      return steps.at(-1)[0];
+    };
+    const status = () => {
+      const reply = now();
+      out += 1;
+      mostOut = Math.max(mostOut, out);
+      return new Promise((resolve, reject) => {
+        setTimeout(() => {
+          out -= 1;
+          if (reply instanceof Error) reject(reply);
+          else resolve(reply);
+        }, latency);
+      });
+    };
+    const v = view();
+    let result = null;
+    let decided = null;
+    const stop = watchUpdate({
+      status, period: PERIOD, baseline, onOutcome: (o) => {
+        showWatched(v, o);
+        if (isFinal(o)) {
+          result = told(o);
+          decided = Date.now() - begun;
+        }
+      },
+    });
+    for (let i = 0; i < 600 && result === null; i += 1) {
+      t.mock.timers.tick(STEP);
+      await settle();
+      await settle();
+    }
+    stop();
+    seen.push([name, result, decided, shown(v), `${mostOut} read(s) out at once`]);
+  }
+  // Every case is run before any is judged.
+  assert.deepEqual(seen, cases.map(([name, , , expected, decidedAt, endView]) => [name, expected, decidedAt, endView, '1 read(s) out at once']));
+});
