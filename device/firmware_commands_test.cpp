@@ -2,6 +2,7 @@
 
 #include "device/image_client_test_util.h"
 #include "device/run_to_end.h"
+#include "device/serving_test_util.h"
 #include "device/sim_test_controls.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +55,7 @@ struct Recorded {
 Reply update_from_file(RtuHttp& http, Recorded& recorded, const std::string& host, const std::string& token,
                        const Bytes& image, const std::string& name) {
   ShortServeLimit serving;
-  return run_to_end(rtu_ota_from_file(http, recorded.sink, host, token, image, name));
+  return run_to_end(answer_then_end_serving(rtu_ota_from_file(http, recorded.sink, host, token, image, name)));
 }
 
 Json ota_posts(const SimDevice& sim) {
@@ -143,7 +144,8 @@ TEST(FirmwareCommands, AnUpdateFromFileIsServedHoweverTheDeviceReadsAndEnds) {
     sim.script_download(c.script);
     Recorded recorded;
     testing::internal::CaptureStdout();
-    Reply reply = run_to_end(rtu_ota_from_file(http, recorded.sink, sim.host(), sim.token(), image, "fw.bin"));
+    Reply reply =
+        run_to_end(answer_then_end_serving(rtu_ota_from_file(http, recorded.sink, sim.host(), sim.token(), image, "fw.bin")));
     std::string out = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(reply.is_ok()) << reply.error();
     EXPECT_THAT(out, HasSubstr("[ota-server] conexión " + std::to_string(c.tries.size()) + " desde"));
@@ -154,7 +156,9 @@ TEST(FirmwareCommands, AnUpdateFromFileIsServedHoweverTheDeviceReadsAndEnds) {
     Json downloads = firmware_downloads(sim, before + c.tries.size());
     ASSERT_EQ(downloads.size(), before + c.tries.size());
     for (std::size_t i = 0; i < c.tries.size(); ++i) EXPECT_EQ(downloads[before + i]["size"], c.tries[i]) << i;
-    if (c.tries.back() == c.size) EXPECT_EQ(downloads.back()["crc32"], crc32(image));
+    if (c.tries.back() == c.size) {
+      EXPECT_EQ(downloads.back()["crc32"], crc32(image));
+    }
   }
 }
 
@@ -164,6 +168,7 @@ class Updates {
  public:
   Updates() : runner_([this] { io_.run(); }) {}
   ~Updates() {
+    end_serving();
     work_.reset();
     runner_.join();
   }

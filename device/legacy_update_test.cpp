@@ -3,6 +3,7 @@
 #include "device/firmware_commands.h"
 #include "device/image_client_test_util.h"
 #include "device/run_to_end.h"
+#include "device/serving_test_util.h"
 #include "device/sim_test_controls.h"
 
 #include <gmock/gmock.h>
@@ -71,7 +72,7 @@ Outcome ota_legacy(const std::string& host, Bytes image) {
     events.push_back(payload);
   }};
   testing::internal::CaptureStdout();
-  Reply reply = run_to_end(rtu_ota_legacy(sink, host, std::move(image)));
+  Reply reply = run_to_end(answer_then_end_serving(rtu_ota_legacy(sink, host, std::move(image))));
   return {reply, events, testing::internal::GetCapturedStdout()};
 }
 

@@ -11,7 +11,7 @@
 #include <asio/co_spawn.hpp>
 #include <asio/experimental/as_tuple.hpp>
 #include <asio/experimental/awaitable_operators.hpp>
-#include <asio/experimental/concurrent_channel.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 #include <asio/this_coro.hpp>
@@ -22,7 +22,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 using namespace asio::experimental::awaitable_operators;
@@ -116,10 +118,11 @@ asio::awaitable<void> await_delivered(tcp::socket& connection) {
   }
 }
 
-asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Bytes& image, EventSink& events) {
+asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Bytes& image, EventSink& events,
+                                             int first_connection) {
   const std::string head = response_head(image.size());
   std::string last_error;
-  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+  for (int attempt = first_connection; attempt <= kAttempts; ++attempt) {
     auto [accept_error, connection] = co_await listener.async_accept(use_tuple);
     if (accept_error) {
       last_error = accept_error.message();
@@ -132,7 +135,7 @@ asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Byte
       continue;
     }
     co_await await_delivered(connection);
-    co_return ServeOutcome{ServeOutcome::Kind::completed, {}};
+    co_return ServeOutcome{ServeOutcome::Kind::completed, {}, attempt};
   }
   co_return ServeOutcome{ServeOutcome::Kind::failed, last_error};
 }
@@ -202,30 +205,54 @@ std::chrono::steady_clock::duration& serve_limit() {
   return limit;
 }
 
+// A request may come from any thread: it rings the waiting serving's timer
+// on that serving's own executor, or is kept for a serving still to wait.
 struct ServingStop::Bell {
-  explicit Bell(const asio::any_io_executor& executor) : channel(executor, 1) {}
-  // Thread-safe: a request from any thread reaches the serving on its strand.
-  // (Asio 1.22 cannot build a channel of void(error_code) alone.)
-  asio::experimental::concurrent_channel<void(asio::error_code, bool)> channel;
+  std::mutex lock;
+  bool rung = false;
+  std::function<void()> wake;
 };
 
-ServingStop::ServingStop(const asio::any_io_executor& executor) : bell_(std::make_unique<Bell>(executor)) {}
+ServingStop::ServingStop() : bell_(std::make_unique<Bell>()) {}
 ServingStop::~ServingStop() = default;
 
-void ServingStop::request() { bell_->channel.try_send(asio::error_code{}, true); }
+void ServingStop::request() {
+  std::function<void()> wake;
+  {
+    std::lock_guard guard(bell_->lock);
+    bell_->rung = true;
+    wake = std::move(bell_->wake);
+  }
+  if (wake) wake();
+}
 
-asio::awaitable<void> ServingStop::requested() { co_await bell_->channel.async_receive(use_tuple); }
+asio::awaitable<void> ServingStop::requested() {
+  auto ex = co_await asio::this_coro::executor;
+  auto bell = std::make_shared<asio::steady_timer>(ex, asio::steady_timer::time_point::max());
+  {
+    std::lock_guard guard(bell_->lock);
+    if (bell_->rung) co_return;
+    bell_->wake = [ex, bell] { asio::post(ex, [bell] { bell->cancel(); }); };
+  }
+  co_await bell->async_wait(use_tuple);
+  std::lock_guard guard(bell_->lock);
+  bell_->wake = nullptr;
+}
 
-asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor listener, Bytes image, EventSink& events,
-                                                     ServingStop& stop, std::chrono::steady_clock::duration limit) {
-  asio::steady_timer deadline(listener.get_executor(), limit);
+asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor& listener, const Bytes& image, EventSink& events,
+                                                     ServingStop& stop, std::chrono::steady_clock::time_point deadline,
+                                                     int first_connection) {
+  asio::steady_timer expiry(listener.get_executor(), deadline);
   // On a strand, so that the deadline's or the stop's cancellation never
   // meets the serving running on another thread of the runtime.
   auto ex = co_await asio::this_coro::executor;
-  auto race = serve_firmware(listener, image, events) || deadline.async_wait(asio::use_awaitable) || stop.requested();
+  auto race = serve_firmware(listener, image, events, first_connection) ||
+              expiry.async_wait(asio::use_awaitable) || stop.requested();
   auto on_strand = asio::co_spawn(asio::make_strand(ex), std::move(race), asio::use_awaitable);
   auto outcome = co_await std::move(on_strand);
+  auto* served = std::get_if<0>(&outcome);
+  if (served && served->kind == ServeOutcome::Kind::completed) co_return std::move(*served);
   listener.close();
-  if (auto* served = std::get_if<0>(&outcome)) co_return std::move(*served);
+  if (served) co_return std::move(*served);
   co_return ServeOutcome{outcome.index() == 1 ? ServeOutcome::Kind::timed_out : ServeOutcome::Kind::stopped, {}};
 }

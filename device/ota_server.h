@@ -26,7 +26,8 @@ struct OtaListener {
 struct ServeOutcome {
   enum class Kind { completed, failed, timed_out, stopped };
   Kind kind;
-  std::string error;  // the last connection's error, when failed
+  std::string error;    // the last connection's error, when failed
+  int connections = 0;  // the number of the connection that completed
 };
 
 // The local IPv4 address the system would use to reach `host` (blocking; the
@@ -42,7 +43,7 @@ std::optional<OtaListener> start_ota_server(const asio::any_io_executor& executo
 // stopped.
 class ServingStop {
  public:
-  explicit ServingStop(const asio::any_io_executor& executor);
+  ServingStop();
   ~ServingStop();
   ServingStop(const ServingStop&) = delete;
   ServingStop& operator=(const ServingStop&) = delete;
@@ -56,11 +57,14 @@ class ServingStop {
   std::unique_ptr<Bell> bell_;
 };
 
-// Serves `image` on `listener` within `limit`, emitting "ota-progress" per chunk.
-// Once the whole image is written on a connection, the transfer completes
-// when the device has acknowledged every byte or the connection ends in any
-// way: a device may reset, or read at its own pace, as long as `limit` allows.
-// The listener is closed when this returns.
-asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor listener, Bytes image,
+// Serves `image` on `listener` until `deadline`, emitting "ota-progress" per
+// chunk, one connection at a time, numbered from `first_connection`, four in
+// all. Once the whole image is written on a connection, the transfer
+// completes when the device has acknowledged every byte or the connection
+// ends in any way: a device may reset, or read at its own pace, as long as
+// the deadline allows. A completed serving leaves the listener open (the
+// caller may serve a device that connects again); any other end closes it.
+asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor& listener, const Bytes& image,
                                                      EventSink& events, ServingStop& stop,
-                                                     std::chrono::steady_clock::duration limit = serve_limit());
+                                                     std::chrono::steady_clock::time_point deadline,
+                                                     int first_connection = 1);

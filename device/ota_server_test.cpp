@@ -97,9 +97,10 @@ asio::awaitable<ServeOutcome> open_and_serve(Bytes image, EventSink& events, Sto
   std::string error;
   auto listener = start_ota_server(executor, loopback(), "firmware.bin", error);
   if (!listener) throw std::runtime_error(error);
-  ServingStop stop(executor);
+  ServingStop stop;
   device(url_port(listener->url), stop);
-  co_return co_await serve_firmware_timeout(std::move(listener->acceptor), std::move(image), events, stop, limit);
+  co_return co_await serve_firmware_timeout(listener->acceptor, image, events, stop,
+                                            std::chrono::steady_clock::now() + limit);
 }
 
 // Serves `image` on the loopback address while `device` plays the device's

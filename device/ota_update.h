@@ -17,9 +17,14 @@
 // Hands the image URL to the device; an error text ends the update unserved.
 using TellDevice = std::function<asio::awaitable<std::optional<std::string>>(const std::string& url)>;
 
-// Null once the device has downloaded the image; `timeout_text` when `limit`
-// passes first. Starting one ends any other still serving, which then answers
-// "Actualización reemplazada por una nueva".
+// Null once a connection was written the whole image and the device took it
+// or let go of it (only its own status says whether it kept it); then the
+// serving goes on listening, within `limit`, for a device that connects again.
+// `timeout_text` when `limit` passes first. Starting one ends any other still
+// serving, which then answers "Actualización reemplazada por una nueva".
 asio::awaitable<Reply> update_through_local_server(std::string host, std::string file_name, Bytes image,
                                                    EventSink& events, TellDevice tell, std::string timeout_text,
                                                    std::chrono::steady_clock::duration limit = serve_limit());
+
+// Ends the serving still listening, if any, as a newer update would.
+void end_serving();

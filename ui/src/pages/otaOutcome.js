@@ -15,9 +15,15 @@
 //   { kind: 'succeeded' }
 //   { kind: 'failed', text, byDevice, provisional, counts }
 //     byDevice: the device itself told it (a cut, its own words), else the
-//     program inferred it; provisional: an image server still serves, so the
-//     device may yet take the whole image; counts: where the download ended
-//     ({ written, total }), or null when the failure says nothing of them.
+//     program inferred it; provisional: an image server may still listen, so
+//     the device may yet connect again and take the whole image; counts: where
+//     the download ended ({ written, total }), or null when the failure says
+//     nothing of them.
+//
+// The image server keeps listening after it answered null (one connection
+// was written every byte), and kernels acknowledge bytes the device never
+// reads: only an error answer or the watch's own limit makes a failure the
+// device told final.
 import { isBlank } from '../blankText.js';
 
 export const WATCH_LIMIT_MS = 360000;
@@ -53,8 +59,8 @@ const newCounts = (r, s) => {
 // What a reading means. The first row that matches decides; no row, keep
 // watching. Before the start nothing says a reading is of this download but
 // counts that differ from the baseline (the status read before the update);
-// after it (the download was seen active, or every byte was served since),
-// every inactive reading tells how it ended.
+// after it (the download was seen active, every byte was served since, or the
+// device told how it failed), every inactive reading tells how it ended.
 const ACTIVE_READING = [
   ['the image being served, whole', (r, s) => s.serving && whole(r), 'complete'],
 ];
@@ -116,7 +122,10 @@ function furtherPoint(track, at, now) {
 
 const deadline = (s) => (s.started ? s.track.near[0].at : s.since) + s.limit;
 const asked = (e) => e.asked ?? e.at;
+// `servedAt`: when the latest connection was written every byte, unless the
+// device has since told a failure (then null until another one is).
 const afterServed = (s, e) => s.servedAt !== null && asked(e) >= s.servedAt;
+const begun = (s, e) => s.started || afterServed(s, e) || s.reported !== null;
 
 // Each event's facts, and the verdict its rows give (null: none).
 const EVENTS = {
@@ -128,32 +137,35 @@ const EVENTS = {
       const last = counts(r);
       return { state: { ...read, started: true, last, track: furtherPoint(s.track, e.at, last) }, verdict: firstMatch(ACTIVE_READING, r, s) };
     }
-    const phase = s.started || known.afterServed ? 'afterStart' : 'beforeStart';
+    const phase = begun(s, e) ? 'afterStart' : 'beforeStart';
     return { state: read, verdict: firstMatch(INACTIVE_READING[phase], r, s, known) };
   },
   readFailed(s, e) {
     const served = afterServed(s, e);
     // Before the start a failed read says nothing.
-    if (!s.started && !served) return { state: s, verdict: null };
+    if (!begun(s, e)) return { state: s, verdict: null };
     const next = { ...s, failures: s.failures + 1, failuresServed: served ? s.failuresServed + 1 : 0 };
     return { state: next, verdict: next.failures >= FAILED_READS_TO_GIVE_UP ? firstMatch(SILENT, next) : null };
   },
   served(s, e) {
+    // Each connection is counted from 0: only a new one reaches the end again.
     const sending = { written: e.sent, total: e.total };
-    const servedAt = s.servedAt ?? (e.total > 0 && e.sent >= e.total ? e.at : null);
+    const servedAt = e.total > 0 && e.sent >= e.total ? e.at : s.servedAt;
     return { state: { ...s, sending, servedAt }, verdict: null };
   },
   answer(s, e) {
-    // A null answer: one connection was written every byte.
-    const next = { ...s, answeredAt: e.at, servedAt: s.servedAt ?? (e.error === null ? e.at : null) };
+    // A null answer: one connection was written every byte. What was heard
+    // of the connections, when anything was, already tells when.
+    const wholeUnheard = e.error === null && s.sending === null;
+    const next = { ...s, answeredAt: e.at, servedAt: s.servedAt ?? (wholeUnheard ? e.at : null) };
     return { state: next, verdict: firstMatch(ANSWER, next, e) };
   },
   tick: (s, e) => ({ state: s, verdict: e.at > deadline(s) ? 'timedOut' : null }),
 };
 
-// While an image server still serves (or its last answer is not yet
-// followed by a reading), the device may yet take the whole image.
-const mayYetSucceed = (s, e) => s.serving && (s.answeredAt === null || asked(e) < s.answeredAt);
+// The serving had not answered when the event's facts were gathered: what
+// the program infers then says nothing yet.
+const unanswered = (s, e) => s.serving && (s.answeredAt === null || asked(e) < s.answeredAt);
 
 const progressOf = (s) => {
   if (s.started) return s.last;
@@ -186,19 +198,23 @@ export function decide(s, event) {
   if (isFinal(s.outcome)) return { state: s, outcome: s.outcome };
   const { state, verdict } = EVENTS[event.type](s, event);
   const failure = verdict && verdict !== 'complete' ? FAILURES[verdict](event) : null;
-  let { reported } = state;
+  let { reported, servedAt } = state;
   let outcome;
   if (verdict === 'complete') {
     outcome = { kind: 'succeeded' };
   } else if (failure?.byDevice) {
+    // Told after every byte was served: the served bytes did not all arrive.
+    if (afterServed(state, event)) servedAt = null;
     reported = failure;
-    outcome = { kind: 'failed', ...reported, provisional: mayYetSucceed(state, event) };
-  } else if (failure && !mayYetSucceed(state, event)) {
+    // The image server may still be listening: only its error answer or
+    // the watch's limit makes this final.
+    outcome = { kind: 'failed', ...reported, provisional: state.serving };
+  } else if (failure && !unanswered(state, event)) {
     // What the device told outlasts what the program infers.
     outcome = { kind: 'failed', ...(reported ?? failure), provisional: false };
   } else {
     outcome = reported ? { kind: 'failed', ...reported, provisional: true } : { kind: 'running', progress: progressOf(state) };
   }
-  const next = { ...state, reported, outcome };
+  const next = { ...state, reported, servedAt, outcome };
   return { state: next, outcome };
 }

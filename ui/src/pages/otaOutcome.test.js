@@ -69,6 +69,11 @@ const CUT = cutText(135_000, FILE);
 const REFUSED = 'Firma de imagen inválida';
 // The first reading after `ms` comes within a poll; the issue allows 5 s.
 const soonAfter = (ms) => [ms, ms + 5000];
+// At the first tick past the watch's limit, counted from at most a poll after the start.
+const AT_THE_LIMIT = [WATCH_LIMIT_MS, WATCH_LIMIT_MS + 2 * 2100];
+// Kernel buffers as on loopback and most LANs: they take the whole image
+// before the device has read much of it.
+const LARGE_BUFFER = 4_000_000;
 
 // Tries every 20 s, the first 2 s of unknown size, each climbing smoothly
 // for 10 s to `reach(i)` bytes of 300,000 and held there until the next.
@@ -101,9 +106,21 @@ test('every way a device downloads ends as the device itself tells it, in time',
     ['a 60 s pause at 80 %', { tries: [{ at: 10, total: 1_000_000, rate: 100_000, pause: { at: 800_000, ms: 60_000 } }] }, {},
       [['succeeded', ...soonAfter(70_010)]]],
     // A short download, whatever the server saw.
+    // Served whole and answered null, while the server may still be reached.
     ['its buffer takes the rest; it reads 45 % and reports so 1 s later', {
       tries: [{ at: 10, total: FILE, rate: LAN, stop: 135_000, reportAfterMs: 1000, buffer: 400_000 }],
-    }, {}, [[CUT, ...soonAfter(1032)]]],
+    }, {}, [[`for now: ${CUT}`, ...soonAfter(1032)], [CUT, ...AT_THE_LIMIT]]],
+    ['served whole, cut at 45 %, then it takes the whole image on its own 3 s later', {
+      tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000, buffer: LARGE_BUFFER }, { at: 3032, total: FILE, rate: LAN }],
+    }, {}, [[`for now: ${CUT}`, ...soonAfter(32)], ['succeeded', ...soonAfter(3082)]]],
+    ['served whole, cut at 45 % with nothing more', { tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000, buffer: LARGE_BUFFER }] }, {},
+      [[`for now: ${CUT}`, ...soonAfter(32)], [CUT, ...AT_THE_LIMIT]]],
+    ['served whole, cut at 45 %, then silent', {
+      tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000, buffer: LARGE_BUFFER }], after: [[3000, 'silent']],
+    }, {}, [[`for now: ${CUT}`, ...soonAfter(32)], [CUT, 3032 + 2 * 1960, 3032 + 3 * 2040 + 60]]],
+    ['served whole, cut at 45 %, then its counts cleared', {
+      tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000, buffer: LARGE_BUFFER }], after: [[3000, idle]],
+    }, {}, [[`for now: ${CUT}`, ...soonAfter(32)], [CUT, ...soonAfter(3032)]]],
     ['cut at 45 % with nothing more', { tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000 }] }, {},
       [[`for now: ${CUT}`, ...soonAfter(32)], [CUT, ...soonAfter(SERVING_LIMIT)]]],
     ['cut at 45 %, then it takes the whole image on its own 3 s later', {
@@ -118,7 +135,7 @@ test('every way a device downloads ends as the device itself tells it, in time',
     }, {}, [[`for now: ${cutText(180_000, FILE)}`, ...soonAfter(40)], [cutText(180_000, FILE), ...soonAfter(SERVING_LIMIT)]]],
     ['every byte served, then the device\'s own words', {
       tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, ended(FILE, FILE, REFUSED)]],
-    }, {}, [[REFUSED, ...soonAfter(60)]]],
+    }, {}, [[`for now: ${REFUSED}`, ...soonAfter(60)], [REFUSED, ...AT_THE_LIMIT]]],
     // Without any status, the serving's answer decides.
     ['no status at all, served whole', { tries: [{ at: 10, total: FILE, rate: LAN }], after: [[-1000, 'silent']], baseline: null }, {},
       [['succeeded', 60, 61]]],
@@ -255,7 +272,7 @@ test('while the program serves the image, the device\'s account decides and the 
   const answered = (error = null) => ({ type: 'answer', error });
   const RUNNING = 'running';
   const outcomeOf = (o) => (o.kind === 'failed' ? [o.text, o.byDevice, o.provisional] : o.kind);
-  // [name, baseline, replies, [index, event] fed before that reading, outcome]
+  // [name, baseline, replies, [index, event] fed before that reading, outcome, readings (5)]
   const cases = [
     ['cut before the first poll', ended(0, 0), [ended(135_000, 300_000)], [], [CUT, true, true]],
     ['cut after the start', ended(0, 0), [at(4096, 300_000), ended(135_000, 300_000)], [], [CUT, true, true]],
@@ -263,7 +280,10 @@ test('while the program serves the image, the device\'s account decides and the 
     ['cut, then the serving fails: final, in the device\'s words', ended(0, 0), [ended(135_000, 300_000)], [[1, answered(RESET)]],
       [CUT, true, false]],
     ['the serving fails with nothing told', ended(0, 0), [idle], [[1, answered(RESET)]], [RESET, false, false]],
-    ['cut, served whole, still cut when read again: final', ended(0, 0), [ended(135_000, 300_000)], [[1, answered()]], [CUT, true, false]],
+    ['cut, served whole, still cut when read again: the server may still be reached', ended(0, 0), [ended(135_000, 300_000)],
+      [[1, answered()]], [CUT, true, true], 3],
+    ['cut, served whole, still cut when read again: final at the watch\'s limit', ended(0, 0), [ended(135_000, 300_000)], [[1, answered()]],
+      [CUT, true, false]],
     ['cut, served whole, whole when read again', ended(0, 0), [ended(135_000, 300_000), whole], [[1, answered()]], 'succeeded'],
     ['whole once seen active', ended(0, 0), [at(4096, 300_000), whole], [], 'succeeded'],
     ['active and whole', ended(0, 0), [at(300_000, 300_000)], [], 'succeeded'],
@@ -280,10 +300,20 @@ test('while the program serves the image, the device\'s account decides and the 
     ['started with no size, then inactive', ended(0, 0), [at(0, 0), idle], [], RUNNING],
     ['never started', ended(0, 0), [idle], [], RUNNING],
     ['no status at all: the answer decides', null, [lost], [[2, answered()]], 'succeeded'],
+    // A failure told after every byte was served: those bytes did not all
+    // arrive, until another connection is served whole.
+    ['served whole, then cut, then silent', ended(0, 0), [ended(135_000, 300_000), lost], [[0, served(300_000)]], [CUT, true, true]],
+    ['served whole, then cut, then cleared', ended(0, 0), [ended(135_000, 300_000), idle], [[0, served(300_000)]], [CUT, true, true]],
+    ['served whole, then cut, answered, then silent: the cut, final', ended(0, 0), [ended(135_000, 300_000), lost],
+      [[0, served(300_000)], [1, answered()]], [CUT, true, false], 4],
+    ['cut, then served whole on another connection, then cleared', ended(0, 0), [ended(135_000, 300_000), idle],
+      [[0, served(300_000)], [0, answered()], [1, served(4096)], [1, served(300_000)]], 'succeeded', 2],
+    ['cut, then served whole on another connection, then silent', ended(0, 0), [ended(135_000, 300_000), lost],
+      [[0, served(300_000)], [0, answered()], [1, served(4096)], [1, served(300_000)]], 'succeeded'],
   ];
-  const seen = cases.map(([name, baseline, replies, events]) => {
-    // Five readings, well within the limit: what still runs has had its chance.
-    const { outcome } = judge(replies, { baseline, serving: true, limit: 8000, events, reads: 5 });
+  const seen = cases.map(([name, baseline, replies, events, , reads = 5]) => {
+    // Past the limit at the fifth reading: what still runs has had its chance.
+    const { outcome } = judge(replies, { baseline, serving: true, limit: 8000, events, reads });
     return [name, outcomeOf(outcome)];
   });
   assert.deepEqual(seen, cases.map(([name, , , , expected]) => [name, expected]));

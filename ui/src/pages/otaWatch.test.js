@@ -134,26 +134,41 @@ test('a file the device cuts: named at the first poll while the serving listens,
   assert.equal(bridge.listening('ota-progress'), 0);
 });
 
+// The first update's serving still waits, or the kernels took the whole
+// image (served and answered null at once) while the device read 45 % and cut.
 test('a new update ends the one before at once: its subscription, its reads and its answer', async (t) => {
-  let now = idle;
-  const device = mockedDevice(t, { status: () => now });
-  const first = await fileUpdate(t);
-  now = ended(135_000, FILE);
-  await advance(t, 2100);
-  assert.deepEqual(first.decisions(), [[2020, `for now: ${cutText(135_000, FILE)}`]]);
-  // The user starts again at once; the device cuts the second download at 60 %.
-  const second = await fileUpdate(t);
-  assert.equal(bridge.listening('ota-progress'), 1, 'the first update\'s subscription ended');
-  now = ended(180_000, FILE);
-  serve(FILE);
-  device.servings[0].reject(REPLACED);
-  await advance(t, 2100);
-  assert.deepEqual(second.decisions(), [[2020, `for now: ${cutText(180_000, FILE)}`]], 'the second cut within a poll');
-  assert.equal(first.seen.length, 1, 'nothing more told of the first update');
-  // One read every period: the first update reads no more.
-  const reads = device.statusCalls();
-  await advance(t, 10 * PERIOD, 100);
-  assert.equal(device.statusCalls() - reads, 10);
+  // [case, the servings answer null at once, ms at which each cut is told]
+  const cases = [['the first serving still waits', false, 2020], ['each serving taken whole at once', true, 30]];
+  for (const [name, takenWhole, toldAt] of cases) {
+    await t.test(name, async (row) => {
+      let now = idle;
+      const device = mockedDevice(row, { status: () => now });
+      const servedWhole = (serving) => {
+        serve(FILE);
+        if (takenWhole) serving.resolve(null);
+      };
+      const first = await fileUpdate(row);
+      if (takenWhole) servedWhole(device.servings[0]);
+      now = ended(135_000, FILE);
+      await advance(row, 2100);
+      // Told at the first poll, or at once after the answer; either way while the server may still listen.
+      assert.deepEqual(first.decisions(), [[toldAt, `for now: ${cutText(135_000, FILE)}`]]);
+      // The user starts again at once; the device cuts the second download at 60 %.
+      const second = await fileUpdate(row);
+      assert.equal(bridge.listening('ota-progress'), 1, 'the first update\'s subscription ended');
+      now = ended(180_000, FILE);
+      servedWhole(device.servings[1]);
+      // A serving that had not answered is replaced.
+      if (!takenWhole) device.servings[0].reject(REPLACED);
+      await advance(row, 2100);
+      assert.deepEqual(second.decisions(), [[toldAt, `for now: ${cutText(180_000, FILE)}`]], 'the second cut within a poll');
+      assert.equal(first.seen.length, 1, 'nothing more told of the first update');
+      // One read every period: the first update reads no more.
+      const reads = device.statusCalls();
+      await advance(row, 10 * PERIOD, 100);
+      assert.equal(device.statusCalls() - reads, 10);
+    });
+  }
 });
 
 test('progress events of another image are not this update\'s', async (t) => {
@@ -249,6 +264,10 @@ const FIRST_NEAR_HALF = (150_297 - 3000) / 15;
 test('the driver as the page runs it, against a simulated download', async (t) => {
   const cut = cutText(135_000, FILE);
   const LAN = 6_000_000;
+  // As on loopback: the kernels take the whole image whatever the device reads.
+  const buffer = 4_000_000;
+  const cutServedWhole = { at: 10, total: FILE, rate: LAN, cut: 135_000, buffer };
+  const atTheLimit = [WATCH_LIMIT_MS, WATCH_LIMIT_MS + 2 * PERIOD + 200];
   // [name, download, options, [outcome, from ms, to ms] in order]
   const rows = [
     ['whole, then reset at once', { tries: [{ at: 10, total: FILE, rate: LAN }] }, {}, [['succeeded', 60, 200]]],
@@ -256,7 +275,15 @@ test('the driver as the page runs it, against a simulated download', async (t) =
       [['succeeded', 60, 60 + 3 * PERIOD + 200]]],
     ['its buffer takes the rest; 45 % reported 1 s later', {
       tries: [{ at: 10, total: FILE, rate: LAN, stop: 135_000, reportAfterMs: 1000, buffer: 400_000 }],
-    }, {}, [[cut, 1030, 1030 + PERIOD + 200]]],
+    }, {}, [[`for now: ${cut}`, 1030, 1030 + PERIOD + 200], [cut, ...atTheLimit]]],
+    // Served whole and answered at once; the device cut at 45 % (at 32 ms).
+    ['served whole, cut, taken whole on its own 3 s later', { tries: [cutServedWhole, { at: 3032, total: FILE, rate: LAN }] }, {},
+      [[`for now: ${cut}`, 30, PERIOD + 200], ['succeeded', 3082, 3082 + 5000]]],
+    ['served whole, cut, nothing more', { tries: [cutServedWhole] }, {}, [[`for now: ${cut}`, 30, PERIOD + 200], [cut, ...atTheLimit]]],
+    ['served whole, cut, then silent', { tries: [cutServedWhole], after: [[3000, 'silent']] }, {},
+      [[`for now: ${cut}`, 30, PERIOD + 200], [cut, 3032 + 2 * PERIOD, 3032 + 3 * PERIOD + 200]]],
+    ['served whole, cut, then its counts cleared', { tries: [cutServedWhole], after: [[3000, idle]] }, {},
+      [[`for now: ${cut}`, 30, PERIOD + 200], [cut, 3032, 3032 + PERIOD + 200]]],
     ['cut at 45 %, taken whole on its own 3 s later', {
       tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000 }, { at: 3000, total: FILE, rate: LAN }],
     }, {}, [[`for now: ${cut}`, 30, PERIOD + 200], ['succeeded', 3050, 3050 + 200]]],

@@ -11,9 +11,15 @@
 //                    (served and acknowledged before it is read) }
 // `after`: [[ms after the last try ended, status or 'silent'], ...]
 // `baseline`: the status before the first try.
+//
+// Each try is a connection to the image server. With a buffer as large as on
+// loopback or most LANs, a try the device cuts is still served whole, and the
+// serving answers null at once; it goes on listening after its answer, and
+// serves each later try again from 0, up to its fourth connection or its
+// time limit.
 
 const SERVED_CHUNK = 4096;
-const CONNECTIONS_TO_FAIL = 4;
+const MOST_CONNECTIONS = 4;
 const SERVING_LIMIT_MS = 360000;
 export const SERVING_TIMEOUT = 'Timeout: el equipo no descargó el firmware en 6 minutos';
 export const RESET = 'Connection reset by peer';
@@ -41,6 +47,8 @@ function timeToRead(t, bytes) {
 }
 
 const endedAt = (t) => timeToRead(t, end(t));
+// When the server has written the try every byte (Infinity: never).
+const servedWholeAt = (t) => timeToRead(t, t.total - (t.buffer ?? 0));
 
 // The status the try reports at `time` (it has begun).
 function tryStatus(t, time) {
@@ -63,26 +71,30 @@ export function simulatedDownload({ tries, after = [], baseline = idle }) {
     const current = tries.filter((t) => t.at <= time).at(-1);
     return current ? tryStatus(current, time) : baseline;
   };
-  // Each connection's progress events, every chunk written.
-  const served = tries.flatMap((t) => {
+  const connections = tries.slice(0, MOST_CONNECTIONS);
+  // A connection written every byte answers null; four cut before that, the last one's error.
+  const whole = connections.map(servedWholeAt).filter((at) => at !== Infinity);
+  const failed = connections.filter((t) => t.cut !== undefined && servedWholeAt(t) === Infinity);
+  const answers = [
+    ...whole.map((at) => ({ type: 'answer', at, error: null })),
+    ...(failed.length === MOST_CONNECTIONS ? [{ type: 'answer', at: endedAt(failed.at(-1)), error: RESET }] : []),
+    { type: 'answer', at: SERVING_LIMIT_MS, error: SERVING_TIMEOUT },
+  ].sort((a, b) => a.at - b.at);
+  const answer = answers[0];
+  // Each connection's progress events, every chunk written, while the server
+  // listens: until its time limit, or its error answer.
+  const listensUntil = answer.error === null ? SERVING_LIMIT_MS : answer.at;
+  const served = connections.flatMap((t) => {
     const events = [];
     for (let sent = Math.min(SERVED_CHUNK, t.total); ; sent = Math.min(sent + SERVED_CHUNK, t.total)) {
       const at = timeToRead(t, sent - (t.buffer ?? 0));
-      if (at === Infinity) break;
+      if (at > listensUntil) break;
       events.push({ type: 'served', at, sent, total: t.total });
       if (sent === t.total) break;
     }
     return events;
   }).sort((a, b) => a.at - b.at);
-  // A connection written every byte answers null; four cut ones, the last one's error.
-  const whole = tries.map((t) => timeToRead(t, t.total - (t.buffer ?? 0))).filter((at) => at !== Infinity);
-  const cuts = tries.filter((t) => t.cut !== undefined).map(endedAt);
-  const answers = [
-    ...whole.map((at) => ({ type: 'answer', at, error: null })),
-    ...(cuts.length >= CONNECTIONS_TO_FAIL ? [{ type: 'answer', at: cuts[CONNECTIONS_TO_FAIL - 1], error: RESET }] : []),
-    { type: 'answer', at: SERVING_LIMIT_MS, error: SERVING_TIMEOUT },
-  ].sort((a, b) => a.at - b.at);
-  return { status, served, answer: answers[0] };
+  return { status, served, answer };
 }
 
 // A repeatable stream of numbers in [0, 1).
