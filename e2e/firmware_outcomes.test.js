@@ -274,8 +274,11 @@ async function restartingDownloads(t, { period, factor, periodsPerTry }) {
   const limitMs = LIMIT_MS / factor;
   const tryMs = periodsPerTry * period;
   const firstMs = tryMs - period + AHEAD_MS;
+  // Each try gets 0.1 % further, as a real device's polled peak creeps up a
+  // little each try: never 1 % within one limit.
   const restarting = (size) => ({
-    ...climbs(Array(30).fill(size / 2), tryMs, firstMs), after_all: { active: false, written: 0, total: 0 },
+    ...climbs(Array.from({ length: 30 }, (_, i) => size / 2 + i * size / 1000), tryMs, firstMs),
+    after_all: { active: false, written: 0, total: 0 },
   });
   const further = (size) => {
     const script = climbs([0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75].map((share) => Math.round(share * size)), tryMs, firstMs);
@@ -327,8 +330,12 @@ test('over TCP/IP, a URL download that keeps restarting without getting further 
   await restartingDownloads(t, { period: 2000, factor: 30, periodsPerTry: 2 });
 });
 
-/** Logs in to the device with another firmware and presses "Actualizar ahora"; answers what the modal showed. */
-async function updateNowSeen(t, name, script, done) {
+/**
+ * Logs in to the device with another firmware, presses "Actualizar ahora"
+ * and records what the modal shows until `decided(seen)` tells when it was
+ * decided; `check`s that, then closes the modal and logs out.
+ */
+async function updateNow(t, name, script, decided, check) {
   await fillLogin(app, 'tcp', { 'tcp-host': OUTDATED, 'tcp-pass': 'admin' });
   await app.click('#login-connect');
   await app.waitFor(`const m = document.getElementById('versionMismatchModal');
@@ -348,33 +355,32 @@ async function updateNowSeen(t, name, script, done) {
     };
     new MutationObserver(note).observe(modal, { subtree: true, childList: true, characterData: true, attributes: true });
     [...modal.querySelectorAll('button')].find((b) => b.textContent === 'Actualizar ahora').click();`);
-  const seen = await seenWithin(REACH_MS + TOLD_MS + 5000, done, () => app.execute('return window.__modalSeen;'));
+  const seen = await seenWithin(REACH_MS + TOLD_MS + 5000, (s) => decided(s) !== undefined, () => app.execute('return window.__modalSeen;'));
   t.diagnostic(`${name}: ${JSON.stringify(seen)}`);
+  check(seen);
   await app.execute(`document.querySelector('#versionMismatchModal .modal-actions .btn:not(.primary)').click();`);
   await logout();
-  return seen;
 }
 
 test('the version-mismatch modal\'s update tells the success or the cut as the device has it', async (t) => {
   await logout();
   const cut = `!${cutText(135_000, PACKAGED_SIZE)}`;
-  const modalSent = ([, label, , line]) => label === SENT && line === FLASHING;
+  const outcome = ([, , , line]) => line.startsWith('!') || line === FLASHING;
   // [case, script, when it is decided]
   const cases = [
-    ['reads every byte, then resets at once', { end: 'reset' }, (seen) => seen.find(modalSent)?.[0]],
+    ['reads every byte, then resets at once', { end: 'reset', buffer: 16_384 },
+      (seen) => seen.find(([, label, , line]) => label === SENT && line === FLASHING)?.[0]],
     ['cut at 45 %', { cut: 135_000 }, (seen) => seen.find(([, , , line]) => line === cut)?.[0]],
   ];
-  const seenInCase = [];
-  for (const [name, script, decided] of cases) seenInCase.push(await updateNowSeen(t, name, script, (s) => decided(s) !== undefined));
-  const outcome = ([, , , line]) => line.startsWith('!') || line === FLASHING;
-  for (const [i, [name, , decided]] of cases.entries()) {
-    const seen = seenInCase[i];
-    const at = decided(seen);
-    assert.ok(at !== undefined && at <= REACH_MS + TOLD_MS, `${name}: ${JSON.stringify(seen)}`);
-    // Nothing else was told before, and it stays.
-    const told = seen.findIndex(([when]) => when === at);
-    assert.ok(!seen.slice(0, told).some(outcome), `${name}: ${JSON.stringify(seen)}`);
-    assert.equal(seen.at(-1)[3], seen[told][3], `${name}: ${JSON.stringify(seen)}`);
+  for (const [name, script, decided] of cases) {
+    await updateNow(t, name, script, decided, (seen) => {
+      const at = decided(seen);
+      assert.ok(at !== undefined && at <= REACH_MS + TOLD_MS, `${name}: ${JSON.stringify(seen)}`);
+      // Nothing else was told before, and it stays.
+      const told = seen.findIndex(([when]) => when === at);
+      assert.ok(!seen.slice(0, told).some(outcome), `${name}: ${JSON.stringify(seen)}`);
+      assert.equal(seen.at(-1)[3], seen[told][3], `${name}: ${JSON.stringify(seen)}`);
+    });
   }
   assert.deepEqual((await outdated.control('/__sim/firmware')).map((d) => d.size), [PACKAGED_SIZE, 135_000]);
 });
