@@ -252,25 +252,37 @@ test('an update from a file shows the live progress only, whatever the status he
   const cases = [['an old error', ended(0, 0, NOT_REACHED)], ['an old finished download', ended(600_000, 600_000)],
     ['an old cut download', ended(350_000, 1_000_000)]];
   const seenInCase = [];
+  const toldInCase = [];
   for (const [, stale] of cases) {
     await sim.control('/__sim/ota_script', {
       before: stale, after: [[stale, 3000], [at(40_000, 100_000), 2000], [at(80_000, 100_000), 2000], [null, null]], download_after_ms: 7000,
     });
-    await recordProgress(app);
+    await recordProgress(app, FILE_CARD);
     await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
     await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, 20_000).catch(() => {});
     seenInCase.push(await progressSeen(app));
+    toldInCase.push(await deviceAndServerSaw());
     t.diagnostic(JSON.stringify(seenInCase.at(-1)));
     await sim.control('/__sim/ota_script', {});
   }
   for (const [i, [name]] of cases.entries()) {
     const seen = seenInCase[i];
+    const why = `${name}: ${JSON.stringify(seen)} ${toldInCase[i]}`;
     const labels = seen.map(([, label]) => label);
-    assert.ok(labels.includes('39 KB de 98 KB') && labels.includes('78 KB de 98 KB'), `${name}: ${JSON.stringify(seen)}`);
-    assert.deepEqual(seen.at(-1).slice(1), ['Archivo enviado al dispositivo', '', 'El dispositivo está grabando el firmware y se reiniciará automáticamente.'], name);
-    assert.deepEqual(labels.slice(0, labels.indexOf('39 KB de 98 KB')).filter((l) => l !== 'Iniciando transferencia…'), [], name);
+    assert.ok(labels.includes('39 KB de 98 KB') && labels.includes('78 KB de 98 KB'), why);
+    assert.deepEqual(seen.at(-1).slice(1), ['Archivo enviado al dispositivo', '', FLASHING, ''], why);
+    assert.deepEqual(labels.slice(0, labels.indexOf('39 KB de 98 KB')).filter((l) => l !== 'Iniciando transferencia…'), [], why);
   }
 });
+
+// What the device and the image server did in the latest update, for a
+// failure's message: the device's last tries and its status, and the
+// program's latest lines about the update.
+async function deviceAndServerSaw() {
+  const tries = (await downloads()).slice(-2);
+  const lines = app.log.split('\n').filter((line) => line.includes('[ota')).slice(-4);
+  return JSON.stringify({ tries, ota: (await simState(sim)).ota, lines });
+}
 
 // The image server's address, as the device was told it.
 const servedUrl = async () => JSON.parse((await otaPosts()).at(-1).body).url;

@@ -46,7 +46,11 @@ test('a ThingsBoard server silent during an update leaves the window running', a
   const continued = Date.now();
   await until(async () => ended() || Date.now() - continued >= RECOVERY_MS, 'the recovery', RECOVERY_MS + 5_000);
   t.diagnostic(`window ${ended() ? `ended, status ${exitStatus(status)},` : 'running'} ${Date.now() - stopped} ms after the stop`);
-  assert.equal(exitStatus(status), null, `the window ended, status ${exitStatus(status)}`);
+  // The program's last words tell why, should it have ended or stopped answering.
+  const lastWords = () => app.log.slice(-3000);
+  assert.equal(exitStatus(status), null, `the window ended, status ${exitStatus(status)}: ${lastWords()}`);
   // It still answers the page.
-  assert.deepEqual(await app.invoke('write_text_file', { path: join(dir, 'after.txt'), contents: 'x' }), { value: null });
+  const answer = await app.invoke('write_text_file', { path: join(dir, 'after.txt'), contents: 'x' })
+    .catch((error) => ({ failed: error.message }));
+  assert.deepEqual(answer, { value: null }, lastWords());
 });
