@@ -149,15 +149,19 @@ const EVENTS = {
   },
   served(s, e) {
     // Each connection is counted from 0: only a new one reaches the end again.
+    // One the answer already told of keeps the time the answer gave: its
+    // last events may come after the answer.
     const sending = { written: e.sent, total: e.total };
-    const servedAt = e.total > 0 && e.sent >= e.total ? e.at : s.servedAt;
+    const told = s.servedAt !== null && s.answeredAt !== null;
+    const servedAt = e.total > 0 && e.sent >= e.total && !told ? e.at : s.servedAt;
     return { state: { ...s, sending, servedAt }, verdict: null };
   },
   answer(s, e) {
-    // A null answer: one connection was written every byte. What was heard
-    // of the connections, when anything was, already tells when.
-    const wholeUnheard = e.error === null && s.sending === null;
-    const next = { ...s, answeredAt: e.at, servedAt: s.servedAt ?? (wholeUnheard ? e.at : null) };
+    // A null answer: one connection was written every byte by now, whether
+    // or not its last events came yet; unless the device has since told a
+    // failure, so those bytes did not all arrive.
+    const whole = e.error === null && s.reported === null;
+    const next = { ...s, answeredAt: e.at, servedAt: s.servedAt ?? (whole ? e.at : null) };
     return { state: next, verdict: firstMatch(ANSWER, next, e) };
   },
   tick: (s, e) => ({ state: s, verdict: e.at > deadline(s) ? 'timedOut' : null }),

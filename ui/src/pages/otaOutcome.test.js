@@ -310,6 +310,9 @@ test('while the program serves the image, the device\'s account decides and the 
       [[0, served(300_000)], [0, answered()], [1, served(4096)], [1, served(300_000)]], 'succeeded', 2],
     ['cut, then served whole on another connection, then silent', ended(0, 0), [ended(135_000, 300_000), lost],
       [[0, served(300_000)], [0, answered()], [1, served(4096)], [1, served(300_000)]], 'succeeded'],
+    // The answer and the events reach the page by different ways.
+    ['answered before the last events of its connection, then cleared', ended(0, 0), [at(4096, 300_000), idle],
+      [[0, served(4096)], [1, answered()], [2, served(300_000)]], 'succeeded', 2],
   ];
   const seen = cases.map(([name, baseline, replies, events, , reads = 5]) => {
     // Past the limit at the fifth reading: what still runs has had its chance.
@@ -345,6 +348,10 @@ test('a reading tells of the served image only when it was asked after every byt
   // A read on its way while the last byte was served says nothing of it; the next one does.
   assert.deepEqual(run([served, { type: 'reading', at: 110, asked: 90, status: idle }, { type: 'reading', at: 210, asked: 200, status: idle }]),
     ['running', 'running', 'succeeded']);
+  // An answer that overtook the last event: every byte was served by the answer.
+  const answer = { type: 'answer', at: 150, error: null };
+  assert.deepEqual(run([{ type: 'reading', at: 50, status: at(4096, FILE) }, answer, { ...served, at: 160 },
+    { type: 'reading', at: 170, asked: 150, status: idle }]), ['running', 'running', 'running', 'succeeded']);
   // Failed reads likewise: three asked after it.
   const failed = (asked) => ({ type: 'readFailed', at: asked + 10, asked });
   assert.deepEqual(run([{ type: 'reading', at: 50, status: at(4096, FILE) }, failed(90), served, failed(200), failed(300), failed(400)]),
