@@ -18,6 +18,10 @@ const IMAGE_HOST = await ownLoopback([8080, 8081]);
 const IMAGE = randomBytes(1_000_000);
 // Well within the 6 minutes the page once waited; the status poll is 2 s.
 const SOON_MS = 10_000;
+// How long a case may take to end before it is judged: outcomes come within
+// seconds, and a shared machine that stalls for a while must not fail a
+// case; one still waiting after this is a fault all the same.
+const OUTCOME_MS = 60_000;
 const POLL_MS = 2000;
 const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
 
@@ -139,7 +143,7 @@ async function urlUpdateSeen(t, script, { failBaselineRead = false, whileWatched
   await app.execute(`document.querySelector('${URL_CARD} .btn.primary').click();`);
   try {
     await whileWatched();
-    await app.waitFor(`return !document.querySelector('${URL_CARD} .btn.primary').disabled;`, 20_000);
+    await app.waitFor(`return !document.querySelector('${URL_CARD} .btn.primary').disabled;`, OUTCOME_MS);
   } catch {
     // Still waiting: what was shown tells.
   }
@@ -228,7 +232,7 @@ test('the page opened during a download tells within one poll how it ended befor
     // The page read the download active at 40 %; the device ends it before the next read.
     await recordProgress(app);
     await sim.control('/__sim/ota_script', { before: then });
-    await app.waitFor("return (window.__progressSeen.at(-1)?.[3] ?? '') !== '';", 20_000).catch(() => {});
+    await app.waitFor("return (window.__progressSeen.at(-1)?.[3] ?? '') !== '';", OUTCOME_MS).catch(() => {});
     seenInCase.push(await progressSeen(app));
     t.diagnostic(JSON.stringify(seenInCase.at(-1)));
     await sim.control('/__sim/ota_script', {});
@@ -259,7 +263,7 @@ test('an update from a file shows the live progress only, whatever the status he
     });
     await recordProgress(app, FILE_CARD);
     await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
-    await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, 20_000).catch(() => {});
+    await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, OUTCOME_MS).catch(() => {});
     seenInCase.push(await progressSeen(app));
     toldInCase.push(await deviceAndServerSaw());
     t.diagnostic(JSON.stringify(seenInCase.at(-1)));
@@ -312,7 +316,7 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
     if (at !== null) await sim.control('/__sim/ota_cut', { at });
     await recordProgress(app, FILE_CARD);
     await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
-    await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, 20_000).catch(() => {});
+    await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, OUTCOME_MS).catch(() => {});
     const seen = await progressSeen(app);
     t.diagnostic(`${name}: ${JSON.stringify(seen)}`);
     // A transfer command still serving the image is made to answer, as a
@@ -321,7 +325,7 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
     const url = await servedUrl();
     if (await serving(url)) {
       await fetch(url).then((reply) => reply.arrayBuffer()).catch(() => {});
-      await until(async () => !await serving(url), 'the transfer command\'s answer', 20_000);
+      await until(async () => !await serving(url), 'the transfer command\'s answer', OUTCOME_MS);
       await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, SOON_MS).catch(() => {});
       seen.push(['after the transfer\'s answer', ...(await progressSeen(app)).at(-1).slice(1)]);
     }

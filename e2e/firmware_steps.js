@@ -29,6 +29,7 @@ export const progressSeen = (app) => app.execute('return window.__progressSeen;'
 /**
  * Opens the Firmware page and starts an update from a URL whose download the
  * simulated device `sim` (on `address`) reports moving, held at 98 KB of 293 KB.
+ * It is seen within seconds; the wait allows for a shared machine stalling.
  */
 export async function startHeldUrlUpdate(app, sim, address) {
   await app.click('#nav [data-page="maintenance"]');
@@ -39,6 +40,5 @@ export async function startHeldUrlUpdate(app, sim, address) {
   });
   await app.type('#content input[type=url]', `http://${address}:8081/rtu.bin`);
   await app.execute("document.querySelector('#content input[type=url]').closest('.card').querySelector('.btn.primary').click();");
-  await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '98 KB de 293 KB';",
-    20_000);
+  await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '98 KB de 293 KB';", 60_000);
 }

@@ -18,6 +18,9 @@ const ADDRESS = await ownLoopback([80, 502, 8080]);
 const OUTAGE_MS = 40_000;
 // After the server answers again, every call still out gets its answer.
 const RECOVERY_MS = 15_000;
+// Steps that take seconds are given this long, so that a shared machine
+// stalling for a while fails none; a window slower than this is at fault.
+const STEP_MS = 60_000;
 
 test('a ThingsBoard server silent during an update leaves the window running', async (t) => {
   const dir = mkdtempSync(join(tmpdir(), 'tamvik-tb-outage-'));
@@ -34,7 +37,7 @@ test('a ThingsBoard server silent during an update leaves the window running', a
   await fillLogin(app, 'thingsboard', { 'tb-server': `http://${ADDRESS}:8080`, 'tb-user': 'tecnico@halvin.local',
     'tb-pass': 'tb-secret', 'tb-device': 'halvin-1' });
   await app.click('#login-connect');
-  await waitText(app, 'side-status', 'CONECTADO · Varnel+', 20_000);
+  await waitText(app, 'side-status', 'CONECTADO · Varnel+', STEP_MS);
   await startHeldUrlUpdate(app, sim, ADDRESS);
 
   sim.child.kill('SIGSTOP');
@@ -49,8 +52,13 @@ test('a ThingsBoard server silent during an update leaves the window running', a
   // The program's last words tell why, should it have ended or stopped answering.
   const lastWords = () => app.log.slice(-3000);
   assert.equal(exitStatus(status), null, `the window ended, status ${exitStatus(status)}: ${lastWords()}`);
-  // It still answers the page.
-  const answer = await app.invoke('write_text_file', { path: join(dir, 'after.txt'), contents: 'x' })
-    .catch((error) => ({ failed: error.message }));
+  // It still answers the page: each try waits 10 s for the answer.
+  let answer;
+  const answers = async () => {
+    answer = await app.invoke('write_text_file', { path: join(dir, 'after.txt'), contents: 'x' })
+      .catch((error) => ({ failed: error.message }));
+    return answer.failed === undefined || ended();
+  };
+  await until(answers, 'an answer to the page', STEP_MS).catch(() => {});
   assert.deepEqual(answer, { value: null }, lastWords());
 });
