@@ -22,7 +22,6 @@ const SOON_MS = 10_000;
 // seconds, and a shared machine that stalls for a while must not fail a
 // case; one still waiting after this is a fault all the same.
 const OUTCOME_MS = 60_000;
-const POLL_MS = 2000;
 const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
 
 let app;
@@ -36,6 +35,11 @@ const shown = (selector) => app.execute(`return document.querySelector(${JSON.st
 const contentHas = (needle, ms = SOON_MS) => app.waitFor(
   `return document.getElementById('content').textContent.includes(${JSON.stringify(needle)});`, ms);
 const otaPosts = async () => (await sim.control('/__sim/requests')).filter((r) => r.path === '/api/v1/ota');
+// The device's status reads among `requests`: a poll count, which a stalled
+// machine does not change, where elapsed time would.
+const statusReads = (requests) => requests.filter((r) => r.method === 'GET' && r.path === '/api/v1/ota/status').length;
+const requestsSince = async (mark) => (await sim.control('/__sim/requests')).slice(mark);
+const requestMark = async () => (await sim.control('/__sim/requests')).length;
 const downloads = () => sim.control('/__sim/firmware');
 async function chooseFile(path) {
   await app.type(`${FILE_CARD} input[type=file]`, path);
@@ -224,6 +228,7 @@ test('the page opened during a download tells within one poll how it ended befor
       ['117 KB de 293 KB', '40%', '!La descarga se interrumpió: el dispositivo recibió 120000 de 300000 bytes.']],
   ];
   const seenInCase = [];
+  const readsInCase = [];
   for (const [, then] of cases) {
     await app.click('#content .tabs .tab:nth-child(1)');
     await sim.control('/__sim/ota_script', { before: at(120_000, 300_000) });
@@ -231,10 +236,12 @@ test('the page opened during a download tells within one poll how it ended befor
     await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '117 KB de 293 KB';", SOON_MS);
     // The page read the download active at 40 %; the device ends it before the next read.
     await recordProgress(app);
+    const mark = await requestMark();
     await sim.control('/__sim/ota_script', { before: then });
     await app.waitFor("return (window.__progressSeen.at(-1)?.[3] ?? '') !== '';", OUTCOME_MS).catch(() => {});
+    readsInCase.push(statusReads(await requestsSince(mark)));
     seenInCase.push(await progressSeen(app));
-    t.diagnostic(JSON.stringify(seenInCase.at(-1)));
+    t.diagnostic(`${JSON.stringify(seenInCase.at(-1))}, decided at read ${readsInCase.at(-1)}`);
     await sim.control('/__sim/ota_script', {});
   }
   // A fresh page for the next tests, whatever this one still waits for.
@@ -244,7 +251,8 @@ test('the page opened during a download tells within one poll how it ended befor
   for (const [i, [name, , end]] of cases.entries()) {
     const seen = seenInCase[i];
     assert.deepEqual(seen.at(-1)?.slice(1), end, `${name}: ${JSON.stringify(seen)}`);
-    assert.ok(seen.at(-1)[0] < POLL_MS + 1000, `${name}: decided at ${seen.at(-1)[0]} ms`);
+    // The next read decides; one more may have been on its way meanwhile.
+    assert.ok(readsInCase[i] <= 2, `${name}: decided at read ${readsInCase[i]}`);
   }
 });
 
@@ -308,6 +316,7 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
   ];
   const image = randomBytes(3_000_000);
   const seenInCase = [];
+  const readsInCase = [];
   for (const [i, [name, size, at]] of cases.entries()) {
     // A file of its own each time: one rewritten after it was chosen can no longer be read.
     const file = join(dir, `rtu-${i}.bin`);
@@ -315,10 +324,14 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
     await chooseFile(file);
     if (at !== null) await sim.control('/__sim/ota_cut', { at });
     await recordProgress(app, FILE_CARD);
+    const mark = await requestMark();
     await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
     await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, OUTCOME_MS).catch(() => {});
+    // The reads once the device was told the URL; the one before is the baseline.
+    const since = await requestsSince(mark);
+    readsInCase.push(statusReads(since.slice(since.findIndex((r) => r.path === '/api/v1/ota'))));
     const seen = await progressSeen(app);
-    t.diagnostic(`${name}: ${JSON.stringify(seen)}`);
+    t.diagnostic(`${name}: ${JSON.stringify(seen)}, decided at read ${readsInCase.at(-1)}`);
     // A transfer command still serving the image is made to answer, as a
     // device taking all of it would: that later answer leaves shown what the
     // page showed, and the next case starts on an idle page.
@@ -336,9 +349,9 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
     const end = at === null ? ['Archivo enviado al dispositivo', '', FLASHING, line] : ['', '', 'No hay actualización en curso.', line];
     assert.deepEqual(seen.at(-1).slice(1), end, `${name}: ${JSON.stringify(seen)}`);
     assert.ok(!seen.some(([, label]) => label === 'Archivo enviado al dispositivo') || at === null, `${name}: ${JSON.stringify(seen)}`);
-    // Decided by the first status poll, which comes one period after the update starts.
-    const decided = seen.find(([, ...shown]) => JSON.stringify(shown) === JSON.stringify(end))[0];
-    assert.ok(decided < 2 * POLL_MS, `${name}: decided at ${decided} ms`);
+    // Decided by the first status poll, which comes one period after the
+    // update starts; one more may have been on its way meanwhile.
+    assert.ok(readsInCase[i] <= 2, `${name}: decided at read ${readsInCase[i]}`);
   }
   assert.deepEqual((await downloads()).slice(-3).map((d) => d.size), [135_000, 135_000, 300_000]);
 });
