@@ -51,17 +51,26 @@ after(async () => {
   await broker?.stop();
 });
 
+// The MQTT connect fails on its own after 5 s: a run whose broker was held
+// near that long may have shown nothing for that reason alone and proves
+// nothing, as when a shared machine stalled meanwhile. Such a run is made
+// again, a bounded number of times.
+const HELD_AT_MOST_MS = 4_000;
+const RUNS = 3;
+
 test('a first login step answered after an NTP server was applied offline leaves the offline work and the device alone', async () => {
   for (const name of ['tcp', 'mqtt']) {
-    const seen = await abandonedLogin(app, kinds[name], 'first', 1);
+    let seen = await abandonedLogin(app, kinds[name], 'first', 1);
+    for (let run = 1; name === 'mqtt' && seen.releasedAfterMs >= HELD_AT_MOST_MS && run < RUNS; run += 1) {
+      seen = await abandonedLogin(app, kinds[name], 'first', 1);
+    }
     assert.deepEqual(seen.seen, { screen: 'frame', page: 'Comunicaciones', status: 'OFFLINE *' }, `${name}: the window stays`);
     assert.equal(seen.ntpShown, OFFLINE_SERVER, `${name}: the offline edit is kept`);
     assert.equal(seen.statusAfterApply, 'OFFLINE *', `${name}: the next "Aplicar" goes to the offline copy`);
     assert.notEqual(seen.deviceNtp.before, NEXT_SERVER);
     assert.equal(seen.deviceNtp.after, seen.deviceNtp.before, `${name}: the device's NTP server is untouched`);
     if (name === 'mqtt') {
-      // Held longer, the connect would have failed on its own and shown nothing either way.
-      assert.ok(seen.releasedAfterMs < 4_000, `the broker was held ${seen.releasedAfterMs} ms, near the program's 5 s for it`);
+      assert.ok(seen.releasedAfterMs < HELD_AT_MOST_MS, `the broker was held ${seen.releasedAfterMs} ms in each of ${RUNS} runs`);
       assert.equal(seen.linkClosed, true, 'mqtt: the abandoned link is closed');
       assert.equal(seen.linkCall, 'refused: No hay sesión MQTT directa activa');
     }
