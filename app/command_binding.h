@@ -1,9 +1,12 @@
 #pragma once
 // Turns a plain body function into a table entry: reference parameters are
 // managed states handed in by type, the others are read from the arguments in
-// order. Braced initialisation keeps the reads left to right.
+// order. Braced initialisation keeps the reads left to right. A body that
+// answers a Reply at once does blocking work (a file, the system's device
+// list): it runs on the blocking pool, so that no call waits on it.
 
 #include "app/command_table.h"
+#include "core/blocking.h"
 
 #include <tuple>
 #include <type_traits>
@@ -24,10 +27,11 @@ asio::awaitable<Reply> call_async(ManagedStates& states, ArgCursor args, std::tu
 }
 
 template <auto Fn, class... P>
-Reply call_sync(ManagedStates& states, ArgCursor& args, std::tuple<P...>*) {
+asio::awaitable<Reply> call_blocking(ManagedStates& states, ArgCursor args, std::tuple<P...>*) {
   std::tuple<P...> values{fetch_param<P>(states, args)...};
-  if (args.error()) return Reply::fail(*args.error());
-  return std::apply(Fn, std::move(values));
+  if (args.error()) co_return Reply::fail(*args.error());
+  auto body = [values = std::move(values)]() mutable { return std::apply(Fn, std::move(values)); };
+  co_return co_await blocking(std::move(body));
 }
 
 template <class F>
@@ -35,15 +39,15 @@ struct Signature;
 template <class R, class... P>
 struct Signature<R (*)(P...)> {
   using Params = std::tuple<P...>;
-  static constexpr bool is_sync = std::is_same_v<R, Reply>;
+  static constexpr bool is_blocking = std::is_same_v<R, Reply>;
 };
 
 template <auto Fn>
 constexpr CommandSpec command(std::string_view name, std::span<const std::string_view> keys) {
   using S = Signature<decltype(Fn)>;
   constexpr typename S::Params* tag = nullptr;
-  if constexpr (S::is_sync)
-    return {name, keys, [](ManagedStates& s, ArgCursor& a) { return call_sync<Fn>(s, a, tag); }, nullptr};
+  if constexpr (S::is_blocking)
+    return {name, keys, [](ManagedStates& s, ArgCursor a) { return call_blocking<Fn>(s, std::move(a), tag); }};
   else
-    return {name, keys, nullptr, [](ManagedStates& s, ArgCursor a) { return call_async<Fn>(s, std::move(a), tag); }};
+    return {name, keys, [](ManagedStates& s, ArgCursor a) { return call_async<Fn>(s, std::move(a), tag); }};
 }

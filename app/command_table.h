@@ -14,9 +14,9 @@
 struct CommandSpec {
   std::string_view name;
   std::span<const std::string_view> keys;
-  // Exactly one is set: synchronous commands run on the main thread.
-  Reply (*run_sync)(ManagedStates&, ArgCursor&);
-  asio::awaitable<Reply> (*run_async)(ManagedStates&, ArgCursor);
+  // Reads the arguments and runs the body as a task; blocking bodies run on
+  // the blocking pool.
+  asio::awaitable<Reply> (*run)(ManagedStates&, ArgCursor);
 };
 
 std::span<const CommandSpec> command_table();

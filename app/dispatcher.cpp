@@ -7,12 +7,8 @@ bool dispatch_command(ManagedStates& states, Call& call) {
   const CommandSpec* spec = find_command(call.name);
   if (!spec) return false;
   ArgCursor args(spec->name, std::move(call.args), spec->keys);
-  if (spec->run_sync) {
-    call.respond(spec->run_sync(states, args));
-    return true;
-  }
   spawn_task([&states, spec, args = std::move(args), respond = std::move(call.respond)]() mutable
-             -> asio::awaitable<void> { respond(co_await spec->run_async(states, std::move(args))); });
+             -> asio::awaitable<void> { respond(co_await spec->run(states, std::move(args))); });
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Matches a call's name against the 45 commands and runs it: the synchronous
-// ones at once on the calling (main) thread, the others as detached tasks.
+// Matches a call's name against the 45 commands and starts it as a detached
+// task: the calling (main) thread never waits on a command's work.
 
 #include "app/states.h"
 #include "core/call.h"

@@ -6,9 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <regex>
+#include <thread>
 
 namespace {
 
@@ -50,10 +57,75 @@ TEST(CommandTable, HoldsTheFortyFiveCommandsOnce) {
   std::set<std::string_view> names;
   for (const auto& c : command_table()) {
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
-    EXPECT_NE(c.run_sync == nullptr, c.run_async == nullptr) << c.name;
+    EXPECT_NE(c.run, nullptr) << c.name;
   }
   EXPECT_EQ(names.size(), 45u);
-  for (auto sync : {"list_serial_ports", "write_text_file"}) EXPECT_NE(find_command(sync)->run_sync, nullptr);
+}
+
+// The window's thread dispatches every call: the commands whose bodies are
+// plain blocking work (the system's device list, a file) answer from
+// elsewhere, after the dispatcher has returned.
+TEST(Dispatcher, BlockingBodiesRunOffTheCallingThread) {
+  auto folder = std::filesystem::temp_directory_path() / ("dispatch-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const struct {
+    const char* command;
+    Json args;
+  } cases[] = {
+      {"list_serial_ports", Json::object()},
+      {"write_text_file", {{"path", (folder / "out.txt").string()}, {"contents", "x"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    auto answered_on = std::make_shared<std::promise<std::thread::id>>();
+    Call call{c.command, c.args, [answered_on](Reply) { answered_on->set_value(std::this_thread::get_id()); }};
+    ASSERT_TRUE(dispatch_command(states(), call));
+    auto future = answered_on->get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "no answer";
+    EXPECT_NE(future.get(), std::this_thread::get_id());
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// A save that waits on a slow reader (a hung network share alike) leaves the
+// calling thread free; its answer comes when the reader has taken the text.
+// Should the dispatcher wait on it after all, the reader starts after 30 s
+// and the wait ends, in a failure.
+TEST(Dispatcher, ASaveThatWaitsLeavesTheCallerFree) {
+  auto folder = std::filesystem::temp_directory_path() / ("dispatch-fifo-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto fifo = folder / "slow-reader";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  // More than the FIFO holds: the save waits until the reader reads.
+  const std::string text(std::size_t(1) << 20, 't');
+  std::promise<void> dispatched;
+  std::size_t read_total = 0;
+  std::thread slow_reader([&, go = dispatched.get_future()] {
+    go.wait_for(std::chrono::seconds(30));
+    char chunk[65536];
+    for (int round = 0; round < 3000; ++round) {
+      pollfd ready{reader, POLLIN, 0};
+      if (::poll(&ready, 1, 100) != 1) continue;
+      ssize_t n = ::read(reader, chunk, sizeof chunk);
+      if (n == 0) break;
+      if (n > 0) read_total += std::size_t(n);
+    }
+  });
+  auto answer = std::make_shared<std::promise<Reply>>();
+  Call call{"write_text_file", Json{{"path", fifo.string()}, {"contents", text}},
+            [answer](Reply r) { answer->set_value(std::move(r)); }};
+  auto future = answer->get_future();
+  ASSERT_TRUE(dispatch_command(states(), call));
+  EXPECT_NE(future.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "answered before the reader read";
+  dispatched.set_value();
+  ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "no answer";
+  slow_reader.join();
+  ::close(reader);
+  EXPECT_EQ(future.get().error(), "");
+  EXPECT_EQ(read_total, text.size());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Dispatcher, UnknownNamesAreNotDispatched) {

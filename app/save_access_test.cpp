@@ -7,6 +7,7 @@
 
 #include <acl/libacl.h>
 #include <sched.h>
+#include <fcntl.h>
 #include <sys/acl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -107,6 +108,63 @@ TEST_F(SaveAccess, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldFollowIt
     EXPECT_EQ(names_in(shared), std::vector<std::string>{"export.json"});
     EXPECT_EQ(names_in(mine), c.through_savers_link ? (std::vector<std::string>{"target", "to-shared.json"})
                                                     : std::vector<std::string>{"target"});
+  }
+}
+
+// Another user may put a link at the name while a save runs, after it
+// followed the links and before it opens the file (here the open itself
+// makes it). The save does not go through it: neither into a FIFO someone
+// reads nor taking a file's owner and mode for the one it makes.
+namespace {
+
+fs::path plant_at;
+fs::path plant_to;
+int plants_link_then_opens(const char* path, int flags) {
+  if (path == plant_at.string() && !fs::is_symlink(plant_at)) make_link(plant_at, plant_to, {kStranger, kStranger});
+  return open_target(path, flags);
+}
+
+}  // namespace
+
+TEST_F(SaveAccess, ALinkMadeAfterTheLinksWereFollowedIsNotGoneThrough) {
+  if (!as_root()) GTEST_SKIP() << "other users are only to be had as root";
+  const struct {
+    const char* name;
+    bool fifo;  // else a private file of the saver's
+  } cases[] = {{"a FIFO someone reads", true}, {"the saver's private file", false}};
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto place = dir / std::to_string(index++);
+    auto mine = place / "mine";
+    auto shared = place / "shared";
+    fs::create_directory(place);
+    make_folder(mine, {0, 0}, 0700);
+    make_folder(shared, {kFolderOwner, kFolderOwner}, 01777);
+    plant_to = mine / "target";
+    plant_at = shared / "export.json";
+    int reader = -1;
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(plant_to.c_str(), 0600), 0);
+      reader = ::open(plant_to.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      ASSERT_GE(reader, 0);
+    } else {
+      make_file(plant_to, kPrevious, {0, 0}, 04700);
+    }
+
+    EXPECT_EQ(write_text_file_with(plant_at.string(), kNext, {::write, ::close, {}, plants_link_then_opens}).error(),
+              "Too many levels of symbolic links (os error 40)");
+    if (c.fifo) {
+      char got[256];
+      ssize_t n = ::read(reader, got, sizeof got);
+      ::close(reader);
+      EXPECT_EQ(std::string(got, std::size_t(std::max<ssize_t>(n, 0))), "") << "the FIFO's reader got the text";
+    } else {
+      EXPECT_EQ(read(plant_to), kPrevious);
+    }
+    ASSERT_TRUE(fs::is_symlink(plant_at));
+    EXPECT_EQ(names_in(shared), std::vector<std::string>{"export.json"});
+    EXPECT_EQ(names_in(mine), std::vector<std::string>{"target"});
   }
 }
 

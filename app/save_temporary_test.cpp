@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -49,9 +50,45 @@ std::string temporary_stem(const fs::path& target) {
   return noted_name.size() > 12 ? noted_name.substr(0, noted_name.size() - 12) : "no temporary seen";
 }
 
+// write(2) that notes the names in `named_in` as the first byte is written.
+std::vector<std::string> names_while_written;
+ssize_t notes_names_then_writes(int fd, const void* data, std::size_t size) {
+  if (::lseek(fd, 0, SEEK_CUR) == 0) names_while_written = names_in(named_in);
+  return ::write(fd, data, size);
+}
+
 void give_to_stranger(const fs::path& path) { ASSERT_EQ(::lchown(path.c_str(), kStranger, kStranger), 0); }
 
 }  // namespace
+
+// Where the file system has unnamed files and /proc names open ones, a save
+// in progress has put no name beside the file: a killed one leaves nothing.
+TEST_F(SaveTemporaries, WhereUnnamedFilesAreHadASaveInProgressNamesNothingBesideTheFile) {
+  int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  int unnamed = open_unnamed_file(folder, 0600);
+  ::close(folder);
+  if (unnamed < 0) GTEST_SKIP() << "the file system under " << dir << " has no unnamed files";
+  bool named_by_proc = fs::exists("/proc/self/fd/" + std::to_string(unnamed));
+  ::close(unnamed);
+  if (!named_by_proc) GTEST_SKIP() << "no /proc names open files";
+  const struct {
+    const char* name;
+    bool existing;
+  } cases[] = {{"a new file", false}, {"a file saved again", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto path = dir / c.name / "export.json";
+    fs::create_directory(path.parent_path());
+    if (c.existing) std::ofstream(path) << kPrevious;
+    named_in = path.parent_path();
+    names_while_written = {"the save wrote nothing"};
+
+    EXPECT_EQ(write_text_file_with(path.string(), kNext, {notes_names_then_writes, ::close}).error(), "");
+    EXPECT_EQ(names_while_written, c.existing ? std::vector<std::string>{"export.json"} : std::vector<std::string>{});
+    EXPECT_EQ(read(path), kNext);
+  }
+}
 
 // Another user who knows the saving process's id makes first every name that
 // id could lead to: the save takes others.

@@ -22,9 +22,13 @@ Reply write_all(int fd, std::string_view bytes, const FileWriteCalls& calls) {
   return Reply::ok();
 }
 
-// A FIFO or a device has no previous contents to keep: it is written as it is.
+// A FIFO or a device has no previous contents to keep: it is written as it
+// is. It was opened without waiting; its reader, there, takes the text at
+// its own pace.
 Reply write_in_place(int fd, std::string_view bytes, const FileWriteCalls& calls) {
-  Reply written = write_all(fd, bytes, calls);
+  int flags = ::fcntl(fd, F_GETFL);
+  Reply written = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? os_error(errno)
+                                                                             : write_all(fd, bytes, calls);
   if (calls.close(fd) != 0 && written.is_ok()) return os_error(errno);
   return written;
 }
@@ -89,6 +93,8 @@ Reply replace(const std::string& target, std::string_view bytes, const Existing*
 
 }  // namespace
 
+int open_target(const char* path, int flags) { return ::open(path, flags); }
+
 Reply write_text_file_with(const std::string& path, std::string_view contents, const FileWriteCalls& calls) {
   if (path.find('\0') != std::string::npos) return Reply::fail("file name contained an unexpected NUL byte");
   FollowedLinks followed = follow_links(path);
@@ -96,8 +102,13 @@ Reply write_text_file_with(const std::string& path, std::string_view contents, c
   const std::string& target = followed.path;
   // Opened for writing without truncation: the system's own refusal of a
   // read-only file or a folder, and what kind of file it is. Not through a
-  // link made there since the links were followed: it was not checked.
-  int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  // link made there since the links were followed: it was not checked. Never
+  // waiting on another process: a FIFO no one reads is refused (ENXIO). A
+  // file another process holds a lease on is opened once the kernel has
+  // broken the lease, within its own bound, as any open of it would be.
+  constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC;
+  int fd = calls.open(target.c_str(), kFlags | O_NONBLOCK);
+  if (fd < 0 && errno == EWOULDBLOCK) fd = calls.open(target.c_str(), kFlags);
   if (fd < 0 && errno != ENOENT) return os_error(errno);
   if (fd < 0) return replace(target, contents, nullptr, calls);
   Existing existing{fd, {}};

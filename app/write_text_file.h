@@ -18,12 +18,17 @@
 
 Reply write_text_file(std::string path, std::string contents);
 
+int open_target(const char* path, int flags);
+
 // The system calls that can fail part-way, replaceable so that tests can make
-// them write less or fail; and what the temporary asks of the system.
+// them write less or fail; what the temporary asks of the system; and the
+// open of the file at the end of the links, where tests make a link appear
+// after the links were followed.
 struct FileWriteCalls {
   ssize_t (*write)(int fd, const void* data, std::size_t size);
   int (*close)(int fd);
   SaveTemporary::System temporary = {};
+  int (*open)(const char* path, int flags) = open_target;
 };
 
 Reply write_text_file_with(const std::string& path, std::string_view contents, const FileWriteCalls& calls);

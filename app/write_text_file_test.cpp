@@ -15,10 +15,12 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -177,19 +179,105 @@ TEST_F(WriteTextFile, ANewFileTakesTheUmaskAndADanglingLinkMakesTheFileItNames) 
   EXPECT_TRUE(fs::is_symlink(dir / "dangling"));
 }
 
+// The save follows links itself, as far as the kernel would: a chain of
+// 40 of the user's own links saves through to the file, one more is refused
+// as the kernel refuses it, and nothing is written.
+TEST_F(WriteTextFile, AChainOfLinksIsFollowedAsFarAsTheKernelFollowsIt) {
+  const struct {
+    int links;
+    const char* error;
+  } cases[] = {
+      {40, ""},
+      {41, "Too many levels of symbolic links (os error 40)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.links) + " links");
+    auto folder = dir / std::to_string(c.links);
+    fs::create_directory(folder);
+    std::ofstream(folder / "export.json") << kPrevious;
+    auto link = [&](int i) { return "link" + std::to_string(i); };
+    for (int i = 0; i < c.links; ++i)
+      fs::create_symlink(i + 1 == c.links ? "export.json" : link(i + 1), folder / link(i));
+    auto first = folder / link(0);
+    int kernels = ::open(first.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(kernels < 0 ? std::string(std::strerror(errno)) + " (os error " + std::to_string(errno) + ")" : "",
+              c.error) << "the kernel's own answer";
+    if (kernels >= 0) ::close(kernels);
+    auto names = names_in(folder);
+
+    EXPECT_EQ(write_text_file(first.string(), kNext).error(), c.error);
+    EXPECT_EQ(read(folder / "export.json"), *c.error ? kPrevious : kNext);
+    EXPECT_EQ(names_in(folder), names);
+    for (int i = 0; i < c.links; ++i) EXPECT_TRUE(fs::is_symlink(folder / link(i))) << link(i);
+  }
+}
+
 // What is not a regular file has no previous contents to keep: it is written
-// as it stands, never replaced.
+// as it stands, never replaced; through a FIFO, more than it holds at once,
+// as its reader takes it.
 TEST_F(WriteTextFile, AFifoIsWrittenNotReplaced) {
   auto fifo = dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
-  ASSERT_TRUE(write_text_file(fifo.string(), "through").is_ok());
-  char got[16];
-  ssize_t n = ::read(reader, got, sizeof got);
+  const std::string text = std::string(std::size_t(1) << 20, 'f') + "ñ\n";
+  std::string got;
+  std::thread reading([&] {
+    char chunk[65536];
+    for (int round = 0; round < 3000; ++round) {
+      pollfd ready{reader, POLLIN, 0};
+      if (::poll(&ready, 1, 100) != 1) continue;
+      ssize_t n = ::read(reader, chunk, sizeof chunk);
+      if (n == 0) break;
+      if (n > 0) got.append(chunk, std::size_t(n));
+    }
+  });
+  EXPECT_EQ(write_text_file(fifo.string(), text).error(), "");
+  reading.join();
   ::close(reader);
-  EXPECT_EQ(std::string(got, std::size_t(std::max<ssize_t>(n, 0))), "through");
+  EXPECT_EQ(got, text);
   EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// A save never waits on another process: a FIFO that no one reads, chosen or
+// put at the name by another user in a shared folder, is refused at once and
+// nothing is written anywhere. Each save runs in a child, so that one that
+// waits after all ends in a failure ("no answer" after 30 s), not in a hung
+// suite.
+TEST_F(WriteTextFile, AFifoNoOneReadsIsRefusedAtOnce) {
+  const struct {
+    const char* name;
+    bool needs_root;
+    mode_t folder_mode;
+    uid_t fifo_owner;
+    bool through_link;
+  } cases[] = {
+      {"the saver's own FIFO", false, 0700, ::geteuid(), false},
+      {"the saver's own FIFO through a link", false, 0700, ::geteuid(), true},
+      {"another user's FIFO in a sticky folder everyone may write", true, 01777, kStranger, false},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_root && ::geteuid() != 0) continue;
+    auto folder = dir / std::to_string(index++);
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
+    auto fifo = folder / "export.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    ASSERT_EQ(::lchown(fifo.c_str(), c.fifo_owner, c.fifo_owner), 0);
+    auto saved = fifo;
+    if (c.through_link) {
+      saved = folder / "link";
+      fs::create_symlink("export.json", saved);
+    }
+    auto names = names_in(folder);
+
+    EXPECT_EQ(answer_in_child([&] { return write_text_file(saved.string(), kNext).error(); }),
+              "No such device or address (os error 6)");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(names_in(folder), names);
+  }
 }
 
 // The memory devices' nodes, made in the test's folder: the device itself

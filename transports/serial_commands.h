@@ -13,5 +13,5 @@
 asio::awaitable<Reply> serial_connect(SerialState& state, NameText port, std::uint32_t baudRate,
                                       std::uint8_t parity, std::uint8_t slaveId);
 asio::awaitable<Reply> serial_disconnect(SerialState& state);
-// Runs on the main thread.
+// Blocking (it may open the ports to try them): run on the blocking pool.
 Reply list_serial_ports();
