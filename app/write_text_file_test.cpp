@@ -190,6 +190,7 @@ TEST_F(WriteTextFile, AChainOfLinksIsFollowedAsFarAsTheKernelFollowsIt) {
       {40, ""},
       {41, "Too many levels of symbolic links (os error 40)"},
   };
+  const std::string next = "{\"export\": \"through the links\"}\n";
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.links) + " links");
     auto folder = dir / std::to_string(c.links);
@@ -205,8 +206,8 @@ TEST_F(WriteTextFile, AChainOfLinksIsFollowedAsFarAsTheKernelFollowsIt) {
     if (kernels >= 0) ::close(kernels);
     auto names = names_in(folder);
 
-    EXPECT_EQ(write_text_file(first.string(), kNext).error(), c.error);
-    EXPECT_EQ(read(folder / "export.json"), *c.error ? kPrevious : kNext);
+    EXPECT_EQ(write_text_file(first.string(), next).error(), c.error);
+    EXPECT_EQ(read(folder / "export.json"), *c.error ? kPrevious : next);
     EXPECT_EQ(names_in(folder), names);
     for (int i = 0; i < c.links; ++i) EXPECT_TRUE(fs::is_symlink(folder / link(i))) << link(i);
   }

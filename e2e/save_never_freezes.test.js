@@ -95,11 +95,11 @@ test('a save that waits on its slow reader answers when the reader has read, and
   const read = () => (reading ??= drain(reader, 30_000));
   const bound = setTimeout(read, BOUND_MS);
 
+  const started = Date.now();
   await app.execute(`window.__slowSave = null;
     window.__TAMVIK__.invoke('write_text_file', { path: arguments[0], contents: arguments[1] })
       .then((value) => { window.__slowSave = { value }; }, (error) => { window.__slowSave = { error }; });
     return true;`, fifo, contents).catch(() => {});
-  const started = Date.now();
   const other = await app.invoke('write_text_file', { path: join(dir, 'meanwhile.txt'), contents: 'meanwhile' })
     .catch((error) => ({ failed: error.message }));
   const script = await app.execute('return window.__slowSave;').catch((error) => ({ failed: error.message }));
@@ -110,7 +110,7 @@ test('a save that waits on its slow reader answers when the reader has read, and
   closeSync(reader);
   const save = await app.waitFor('return window.__slowSave;', 30_000);
 
-  console.log(`other call and page script answered in ${elapsed} ms while the save waited on its reader`);
+  console.log(`the save started, another call and a page script answered in ${elapsed} ms, ${answeredBeforeReading ? 'before' : 'only after'} the FIFO was read`);
   assert.equal(answeredBeforeReading, true, `the window answered nothing until its FIFO was read after ${BOUND_MS} ms`);
   assert.deepEqual(other, { value: null });
   assert.equal(script, null, 'the save answered before its reader read');
