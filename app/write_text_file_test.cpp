@@ -240,6 +240,48 @@ TEST_F(WriteTextFile, AFifoIsWrittenNotReplaced) {
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
+// Another process's lease on the file (a file server's, say) is broken as
+// any open of the file breaks it: the save waits for its holder to let go,
+// within the kernel's own bound, and saves.
+namespace {
+
+int leased = -1;
+void let_go_of_lease(int) { ::fcntl(leased, F_SETLEASE, F_UNLCK); }
+
+}  // namespace
+
+TEST_F(WriteTextFile, AFileAnotherProcessHoldsALeaseOnIsSavedOnceTheLeaseIsBroken) {
+  auto path = dir / "export.json";
+  std::ofstream(path) << kPrevious;
+  int held[2], done[2];
+  ASSERT_EQ(::pipe2(held, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(done, O_CLOEXEC), 0);
+  pid_t holder = ::fork();
+  if (holder == 0) {
+    ::close(done[1]);
+    std::signal(SIGIO, let_go_of_lease);
+    leased = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    char said = leased >= 0 && ::fcntl(leased, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
+    static_cast<void>(::write(held[1], &said, 1));
+    char byte;
+    while (::read(done[0], &byte, 1) < 0 && errno == EINTR) continue;
+    ::_exit(0);
+  }
+  ::close(held[1]);
+  ::close(done[0]);
+  char said = 0;
+  pollfd ready{held[0], POLLIN, 0};
+  bool answered = ::poll(&ready, 1, 30000) == 1 && ::read(held[0], &said, 1) == 1;
+  std::string error = said == 'y' ? write_text_file(path.string(), kNext).error() : "";
+  ::close(done[1]);
+  ::close(held[0]);
+  ::waitpid(holder, nullptr, 0);
+  ASSERT_TRUE(answered) << "the lease holder never started";
+  if (said != 'y') GTEST_SKIP() << "no lease to be had on " << dir;
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(read(path), kNext);
+}
+
 // A save never waits on another process: a FIFO that no one reads, chosen or
 // put at the name by another user in a shared folder, is refused at once and
 // nothing is written anywhere. Each save runs in a child, so that one that
