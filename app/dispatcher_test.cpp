@@ -2,12 +2,11 @@
 // read in table order with the texts the interface shows.
 #include "app/command_table.h"
 #include "app/dispatcher.h"
+#include "app/testing/save_folder.h"
 #include "sim/own_loopback.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,17 +100,10 @@ TEST(Dispatcher, ASaveThatWaitsLeavesTheCallerFree) {
   // More than the FIFO holds: the save waits until the reader reads.
   const std::string text(std::size_t(1) << 20, 't');
   std::promise<void> dispatched;
-  std::size_t read_total = 0;
+  std::string got;
   std::thread slow_reader([&, go = dispatched.get_future()] {
     go.wait_for(std::chrono::seconds(30));
-    char chunk[65536];
-    for (int round = 0; round < 3000; ++round) {
-      pollfd ready{reader, POLLIN, 0};
-      if (::poll(&ready, 1, 100) != 1) continue;
-      ssize_t n = ::read(reader, chunk, sizeof chunk);
-      if (n == 0) break;
-      if (n > 0) read_total += std::size_t(n);
-    }
+    got = save_testing::read_until_closed(reader);
   });
   auto answer = std::make_shared<std::promise<Reply>>();
   Call call{"write_text_file", Json{{"path", fifo.string()}, {"contents", text}},
@@ -124,7 +116,7 @@ TEST(Dispatcher, ASaveThatWaitsLeavesTheCallerFree) {
   slow_reader.join();
   ::close(reader);
   EXPECT_EQ(future.get().error(), "");
-  EXPECT_EQ(read_total, text.size());
+  EXPECT_EQ(got.size(), text.size());
   std::filesystem::remove_all(folder);
 }
 

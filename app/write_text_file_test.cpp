@@ -223,16 +223,7 @@ TEST_F(WriteTextFile, AFifoIsWrittenNotReplaced) {
   ASSERT_GE(reader, 0);
   const std::string text = std::string(std::size_t(1) << 20, 'f') + "ñ\n";
   std::string got;
-  std::thread reading([&] {
-    char chunk[65536];
-    for (int round = 0; round < 3000; ++round) {
-      pollfd ready{reader, POLLIN, 0};
-      if (::poll(&ready, 1, 100) != 1) continue;
-      ssize_t n = ::read(reader, chunk, sizeof chunk);
-      if (n == 0) break;
-      if (n > 0) got.append(chunk, std::size_t(n));
-    }
-  });
+  std::thread reading([&] { got = read_until_closed(reader); });
   EXPECT_EQ(write_text_file(fifo.string(), text).error(), "");
   reading.join();
   ::close(reader);

@@ -36,6 +36,21 @@ inline std::string read(const fs::path& p) {
   return s.str();
 }
 
+// What the reader of a FIFO, open at `fd` without waiting, takes until its
+// writer closes it; it gives up after 5 minutes without a byte.
+inline std::string read_until_closed(int fd) {
+  std::string got;
+  char chunk[65536];
+  for (int round = 0; round < 3000; ++round) {
+    pollfd ready{fd, POLLIN, 0};
+    if (::poll(&ready, 1, 100) != 1) continue;
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n > 0) got.append(chunk, std::size_t(n));
+  }
+  return got;
+}
+
 inline std::vector<std::string> names_in(const fs::path& dir) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
