@@ -18,6 +18,7 @@
 
 Reply write_text_file(std::string path, std::string contents);
 
+// open(2) of the file at the end of the links, as a save does it.
 int open_target(const char* path, int flags);
 
 // The system calls that can fail part-way, replaceable so that tests can make
