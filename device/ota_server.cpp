@@ -176,11 +176,16 @@ struct Serving {
     listener.close(ignored);
     for (auto& held : open)
       if (!held.asked) held.connection->close(ignored);
+    settle_when_done();
     return asked;
   }
 
   void done_with(std::list<Held>::iterator held) {
     open.erase(held);
+    settle_when_done();
+  }
+
+  void settle_when_done() {
     if (asked == kConnections && open.empty()) settled.cancel();
   }
 
@@ -223,7 +228,7 @@ asio::awaitable<void> accept_connections(std::shared_ptr<Serving> serving) {
     if (error) {
       // Nothing asked, but a listener that fails may fail again at once.
       serving->last_error = error.message();
-      if (serving->count_one() == kConnections && serving->open.empty()) serving->settled.cancel();
+      serving->count_one();
       continue;
     }
     asio::co_spawn(serving->strand, serve_connection(serving, std::move(connection)), asio::detached);

@@ -248,27 +248,37 @@ TEST(OtaUpdate, TheServingEndsAtTheLimitCountedFromItsStart) {
 }
 
 // Each update ends the serving before it, the second's by the third as the
-// first's by the second: one serving at a time, whatever came before.
-TEST(OtaUpdate, EachNewUpdateEndsTheServingBeforeIt) {
+// first's by the second, with every connection it holds: here each device's
+// first connection stalled, and its retry was answered.
+TEST(OtaUpdate, EachNewUpdateEndsTheServingBeforeItWithItsConnections) {
   EventSink quiet;
-  std::vector<int> ports;
+  std::vector<int> ports, stalled;
   Runtime runtime;
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i + 1);
     std::thread device;
     TellDevice tell = [&](const std::string& url) -> asio::awaitable<std::optional<std::string>> {
       ports.push_back(url_port(url));
-      device = std::thread([port = ports.back()] { download("127.0.0.1", port); });
+      device = std::thread([&stalled, port = ports.back()] {
+        stalled.push_back(download_part("127.0.0.1", port, 0));
+        download("127.0.0.1", port);
+      });
       co_return std::nullopt;
     };
-    auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", Bytes(10, 1), quiet, tell, "tarde", 20s));
+    auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", kLargeImage, quiet, tell, "tarde", 20s));
     bool answered = answer.wait_for(10s) == std::future_status::ready;
     if (device.joinable()) device.join();
     ASSERT_TRUE(answered);
     EXPECT_TRUE(answer.get().is_ok());
     EXPECT_EQ(sockets_in_state(ports.back(), kListening), 1) << "still listening after its answer";
-    if (ports.size() > 1) EXPECT_FALSE(still_listening(ports[ports.size() - 2])) << "the one before ended";
+    EXPECT_EQ(sockets_in_state(ports.back(), kEstablished), 1) << "and holding the stalled connection";
+    if (ports.size() > 1) {
+      int before = ports[ports.size() - 2];
+      EXPECT_FALSE(still_listening(before)) << "the one before ended";
+      EXPECT_EQ(sockets_in_state(before, kEstablished), 0) << "with its stalled connection";
+    }
   }
+  for (int fd : stalled) ::close(fd);
 }
 
 TEST(OtaUpdate, AnUnreachableHostEndsItBeforeAnyListener) {
