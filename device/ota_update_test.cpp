@@ -204,9 +204,10 @@ class Runtime {
   std::thread runner_{[this] { io_.run(); }};
 };
 
-// Larger than the socket buffers take, so that a device that stops reading
-// holds the sending of its connection.
-const Bytes kLargeImage(16 * 1024 * 1024 + 1000, 3);
+// More than a device's small receive buffer takes: one that stops reading
+// holds its connection, written or waiting for its acknowledgement, while a
+// retry downloads it quickly.
+const Bytes kStallingImage(200000, 3);
 
 // The update's limit counts from its start, not from its answer: a device
 // whose first connection stalled and whose retry came late is answered
@@ -229,15 +230,15 @@ TEST(OtaUpdate, TheServingEndsAtTheLimitCountedFromItsStart) {
     co_return std::nullopt;
   };
   Runtime runtime;
-  auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", kLargeImage, quiet, tell, "tarde", kLimit));
+  auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", kStallingImage, quiet, tell, "tarde", kLimit));
   bool answered = answer.wait_for(10s) == std::future_status::ready;
   device.join();
   ASSERT_TRUE(answered);
   Reply reply = answer.get();
   EXPECT_TRUE(reply.is_ok()) << reply.error();
   const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                           std::to_string(kLargeImage.size()) + "\r\nConnection: close\r\n\r\n";
-  EXPECT_TRUE(retried == head + std::string(kLargeImage.begin(), kLargeImage.end()));
+                           std::to_string(kStallingImage.size()) + "\r\nConnection: close\r\n\r\n";
+  EXPECT_TRUE(retried == head + std::string(kStallingImage.begin(), kStallingImage.end()));
   EXPECT_EQ(sockets_in_state(port, kListening), 1) << "listening after the answer";
   while (sockets_in_state(port, kListening) > 0 && std::chrono::steady_clock::now() < started + 2 * kLimit)
     std::this_thread::sleep_for(20ms);
@@ -265,7 +266,7 @@ TEST(OtaUpdate, EachNewUpdateEndsTheServingBeforeItWithItsConnections) {
       });
       co_return std::nullopt;
     };
-    auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", kLargeImage, quiet, tell, "tarde", 20s));
+    auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", kStallingImage, quiet, tell, "tarde", 20s));
     bool answered = answer.wait_for(10s) == std::future_status::ready;
     if (device.joinable()) device.join();
     ASSERT_TRUE(answered);
