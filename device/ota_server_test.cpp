@@ -317,11 +317,7 @@ TEST(OtaServer, AConnectionThatStopsReadingHoldsBackNoOther) {
   };
   const Case cases[] = {
       {"stops at 45 % while the image is being written", kLargeImage,
-       [](int port, Progress& progress) {
-         int fd = download_part(loopback(), port, kLargeImage * 45 / 100);
-         progress.wait_for_event();
-         return fd;
-       }},
+       [](int port, Progress&) { return download_part(loopback(), port, kLargeImage * 45 / 100); }},
       {"stops at 45 % once the whole image was written to its socket", kBufferedImage, take_part_then_go_silent},
   };
   for (const auto& c : cases) {
