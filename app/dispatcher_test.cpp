@@ -52,13 +52,13 @@ const std::string& nobody() { return own_loopback(); }
 
 }  // namespace
 
-TEST(CommandTable, HoldsTheFortyFiveCommandsOnce) {
+TEST(CommandTable, HoldsTheFortySixCommandsOnce) {
   std::set<std::string_view> names;
   for (const auto& c : command_table()) {
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
     EXPECT_NE(c.run, nullptr) << c.name;
   }
-  EXPECT_EQ(names.size(), 45u);
+  EXPECT_EQ(names.size(), 46u);
 }
 
 // The window's thread dispatches every call: the commands whose bodies are

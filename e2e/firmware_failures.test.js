@@ -298,7 +298,8 @@ async function deviceAndServerSaw() {
 
 // The image server's address, as the device was told it.
 const servedUrl = async () => JSON.parse((await otaPosts()).at(-1).body).url;
-// Whether the image server still takes connections: it closes when the transfer command ends.
+// Whether the image server still takes connections (a connection that asks
+// for nothing costs it nothing).
 const serving = (url) => new Promise((resolve) => {
   const { hostname, port } = new URL(url);
   const socket = connect(Number(port), hostname);
@@ -334,10 +335,13 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
     t.diagnostic(`${name}: ${JSON.stringify(seen)}, decided at read ${readsInCase.at(-1)}`);
     // A transfer command still serving the image is made to answer, as a
     // device taking all of it would: that later answer leaves shown what the
-    // page showed, and the next case starts on an idle page.
+    // page showed, and the next case starts on an idle page. A serving goes
+    // on listening after its answer until it is ended, as the page ends it
+    // once it has told the outcome.
     const url = await servedUrl();
     if (await serving(url)) {
       await fetch(url).then((reply) => reply.arrayBuffer()).catch(() => {});
+      await app.executeAsync(`window.__TAMVIK__.invoke('rtu_ota_end_serving', {}).catch(() => {}).then(arguments[0]);`);
       await until(async () => !await serving(url), 'the transfer command\'s answer', OUTCOME_MS);
       await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, SOON_MS).catch(() => {});
       seen.push(['after the transfer\'s answer', ...(await progressSeen(app)).at(-1).slice(1)]);

@@ -13,8 +13,9 @@ POST /__sim/ota_download sets it. Every member is optional:
                   BYTES of total, and the connection ends as `end` says (without
                   it the device holds on until a newer update)
   end             once every byte was read (or the stop reported): "close" (an
-                  orderly close, the default), "reset" (at once), "open" (kept
-                  until the server closes it)
+                  orderly close, the default), "reset" (at once), "open" (left
+                  open, unread, until the server closes it, as by a link that
+                  dropped: the try is over, and a retry connects beside it)
   retry_after_ms  MS: a try that did not take the whole image is followed, MS
                   later, by another to the same URL
   tries           entries for the 2nd, 3rd, ... try. A further try keeps the
