@@ -12,7 +12,9 @@ import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin } from './login_steps.js';
-import { progressSeen, recordProgress } from './firmware_steps.js';
+import {
+  modalSeen, progressSeen, recordModal, recordProgress,
+} from './firmware_steps.js';
 import { startBroker } from './peers.js';
 
 const DEVICE = await ownLoopback([80, 502, 1883]);
@@ -342,21 +344,9 @@ async function updateNow(t, name, script, decided, check) {
   await app.waitFor(`const m = document.getElementById('versionMismatchModal');
     return !!m && !m.hidden && m.textContent.includes('tiene el firmware versión v5.0.02');`, 20_000);
   await control(outdated, '/__sim/ota_download', script);
-  // [ms from the click, label, percentage, status line ("!" first for an error)]
-  await app.execute(`const modal = document.getElementById('versionMismatchModal');
-    const started = performance.now();
-    const seen = [];
-    window.__modalSeen = seen;
-    const note = () => {
-      const head = modal.querySelector('.fw-progress-head');
-      const status = modal.querySelector('.modal-card > p:not(.modal-message)');
-      const shown = [head.children[0].textContent, head.children[1].textContent,
-        (status.className === 'error' ? '!' : '') + status.textContent];
-      if (JSON.stringify(shown) !== JSON.stringify(seen.at(-1)?.slice(1))) seen.push([Math.round(performance.now() - started), ...shown]);
-    };
-    new MutationObserver(note).observe(modal, { subtree: true, childList: true, characterData: true, attributes: true });
-    [...modal.querySelectorAll('button')].find((b) => b.textContent === 'Actualizar ahora').click();`);
-  const seen = await seenWithin(PROMPT_MS, (s) => decided(s) !== undefined, () => app.execute('return window.__modalSeen;'));
+  await recordModal(app);
+  await app.execute(`[...document.querySelectorAll('#versionMismatchModal button')].find((b) => b.textContent === 'Actualizar ahora').click();`);
+  const seen = await seenWithin(PROMPT_MS, (s) => decided(s) !== undefined, () => modalSeen(app));
   t.diagnostic(`${name}: ${JSON.stringify(seen)}`);
   check(seen);
   await app.execute(`document.querySelector('#versionMismatchModal .modal-actions .btn:not(.primary)').click();`);
