@@ -82,6 +82,7 @@ const CommandSpec kCommands[] = {
     command<&rtu_read_build_bin>("rtu_read_build_bin", none),
     command<&rtu_check_legacy_version>("rtu_check_legacy_version", host),
     command<&rtu_ota_legacy>("rtu_ota_legacy", ota_legacy),
+    command<&rtu_ota_end_serving>("rtu_ota_end_serving", none),
     command<&serial_connect>("serial_connect", serial),
     command<&serial_disconnect>("serial_disconnect", none),
     command<&list_serial_ports>("list_serial_ports", none),

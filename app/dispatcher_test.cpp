@@ -46,13 +46,13 @@ const std::string& nobody() { return own_loopback(); }
 
 }  // namespace
 
-TEST(CommandTable, HoldsTheFortyFiveCommandsOnce) {
+TEST(CommandTable, HoldsTheFortySixCommandsOnce) {
   std::set<std::string_view> names;
   for (const auto& c : command_table()) {
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
     EXPECT_NE(c.run_sync == nullptr, c.run_async == nullptr) << c.name;
   }
-  EXPECT_EQ(names.size(), 45u);
+  EXPECT_EQ(names.size(), 46u);
   for (auto sync : {"list_serial_ports", "write_text_file"}) EXPECT_NE(find_command(sync)->run_sync, nullptr);
 }
 

@@ -88,6 +88,11 @@ asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, NameText host, std::str
   co_return co_await api_get(http, host, "/api/v1/ota/status", token);
 }
 
+asio::awaitable<Reply> rtu_ota_end_serving() {
+  end_serving();
+  co_return Reply::ok();
+}
+
 asio::awaitable<Reply> rtu_read_build_bin() {
   co_return co_await blocking([] { return read_whole_file(packaged_image_path()); });
 }

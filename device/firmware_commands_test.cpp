@@ -238,6 +238,61 @@ TEST(FirmwareCommands, ANewUpdateEndsTheOneStillServingAtOnce) {
   }
 }
 
+// A device whose Wi-Fi dropped at 45 % leaves that connection open, unread,
+// and downloads again by itself: the retry is served beside it and the
+// update answers. Once the page ends the serving, nothing is served.
+TEST(FirmwareCommands, ARetryBesideAStalledConnectionIsServedUntilTheServingIsEnded) {
+  constexpr std::size_t kImage = 300000;
+  SimDevice sim(own_loopback(), "admin", {}, 80);
+  ScopedSetting<std::chrono::steady_clock::duration> limit(serve_limit(), 30s);
+  sim.script_download({{"buffer", 65536}, {"stop_reading", kImage * 45 / 100}, {"report_after_ms", 300},
+                       {"end", "open"}, {"retry_after_ms", 300}});
+  RtuHttp http;
+  EventSink quiet;
+  const Bytes image = some_image(kImage);
+  testing::internal::CaptureStdout();
+  Updates updates;
+  updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), image, "fw.bin"));
+  auto answers = updates.answers(1);
+  std::string out = testing::internal::GetCapturedStdout();
+  using Answers = std::vector<std::pair<std::string, Json>>;
+  ASSERT_EQ(answers, (Answers{{"update", nullptr}}));
+  EXPECT_THAT(out, HasSubstr("[ota-server] conexión 2 desde"));
+  Json downloads = firmware_downloads(sim, 2);
+  ASSERT_EQ(downloads.size(), 2u);
+  EXPECT_EQ(downloads[0]["size"], kImage * 45 / 100);
+  EXPECT_EQ(downloads[1]["crc32"], crc32(image));
+  EXPECT_EQ(ota_status_becoming(http, sim, holding(kImage, kImage)), holding(kImage, kImage));
+
+  int port = url_port(ota_posts(sim)[0]["url"]);
+  EXPECT_EQ(sockets_in_state(port, kEstablished), 1) << "the stalled connection, still open";
+  EXPECT_EQ(sockets_in_state(port, kListening), 1);
+  Reply ended = run_to_end(rtu_ota_end_serving());
+  ASSERT_TRUE(ended.is_ok());
+  EXPECT_TRUE(ended.value().is_null());
+  EXPECT_FALSE(still_listening(port));
+  EXPECT_EQ(sockets_in_state(port, kEstablished), 0) << "the stalled connection is closed";
+  EXPECT_EQ(download("127.0.0.1", port), "") << "nothing is served";
+}
+
+// Ended before its answer, an update answers as one replaced by a newer one.
+TEST(FirmwareCommands, EndingTheServingBeforeItsAnswerEndsTheUpdate) {
+  SimDevice sim(own_loopback(), "admin", {}, 80);
+  sim.control("POST", "/__sim/ota_script", R"({"download_after_ms": 20000})");
+  RtuHttp http;
+  EventSink quiet;
+  Updates updates;
+  updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), some_image(5000), "fw.bin"));
+  Json posts;
+  for (int i = 0; i < 100 && (posts = ota_posts(sim)).empty(); ++i) std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(posts.size(), 1u);
+  int port = url_port(posts[0]["url"]);
+  EXPECT_TRUE(run_to_end(rtu_ota_end_serving()).is_ok());
+  using Answers = std::vector<std::pair<std::string, Json>>;
+  EXPECT_EQ(updates.answers(1), (Answers{{"update", "Actualización reemplazada por una nueva"}}));
+  EXPECT_FALSE(still_listening(port));
+}
+
 TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {
   SimDevice sim(own_loopback(), "admin", {}, 80);
   sim.behave({{"reply", {{"status", 200}, {"body", R"({"ok":false,"error":"OTA ocupada","data":null})"}}},

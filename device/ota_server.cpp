@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <asio/co_spawn.hpp>
+#include <asio/detached.hpp>
 #include <asio/experimental/as_tuple.hpp>
 #include <asio/experimental/awaitable_operators.hpp>
 #include <asio/post.hpp>
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -34,7 +36,7 @@ namespace {
 
 constexpr auto use_tuple = asio::experimental::as_tuple(asio::use_awaitable);
 constexpr std::size_t kChunk = 4096;
-constexpr int kAttempts = 4;
+constexpr int kConnections = 4;
 // How often the end of a transfer is looked for: soon after the last write,
 // since a healthy device acknowledges within milliseconds, then less often
 // for one that takes its time.
@@ -60,23 +62,34 @@ std::string peer_text(const tcp::socket& connection) {
   return out.str();
 }
 
-// Reads until the blank line that ends a request head, end of stream or an
-// error; nothing of the request matters, so failures are dropped.
-asio::awaitable<void> read_request_head(tcp::socket& connection) {
+// Reads until the blank line that ends a request head, or the end of a
+// stream that carried some; nothing of the request matters. Answers whether
+// the peer asked: a read error or an end before any byte is no request.
+asio::awaitable<bool> read_request_head(tcp::socket& connection) {
   std::array<char, kChunk> buffer;
   std::string seen;  // the last three bytes read so far, then the new ones
+  bool any = false;
   for (;;) {
     auto [ec, n] = co_await connection.async_read_some(asio::buffer(buffer), use_tuple);
-    if (ec || n == 0) co_return;
+    if (ec == asio::error::eof) co_return any;
+    if (ec) co_return false;
+    any = true;
     seen.append(buffer.data(), n);
-    if (seen.find("\r\n\r\n") != std::string::npos) co_return;
+    if (seen.find("\r\n\r\n") != std::string::npos) co_return true;
     seen.erase(0, seen.size() - std::min<std::size_t>(seen.size(), 3));
   }
 }
 
+// A peer on the network may connect and say nothing: it has a few seconds.
+asio::awaitable<bool> asked_in_time(tcp::socket& connection) {
+  asio::steady_timer limit(co_await asio::this_coro::executor, request_limit());
+  auto read = co_await (read_request_head(connection) || limit.async_wait(use_tuple));
+  co_return read.index() == 0 && std::get<0>(read);
+}
+
 // Writes head and image; answers the write error, if any.
 asio::awaitable<asio::error_code> send_image(tcp::socket& connection, const std::string& head,
-                                             const Bytes& image, EventSink& events) {
+                                             const Bytes& image, const EventSink& events) {
   auto [head_error, head_written] = co_await asio::async_write(connection, asio::buffer(head), use_tuple);
   if (head_error) co_return head_error;
   std::uint64_t sent = 0;
@@ -106,38 +119,128 @@ bool delivered(tcp::socket& connection) {
 
 // A written chunk has only reached the socket buffer, which can hold much of
 // the image. There is no limit here but the serving's own: a slow device
-// acknowledges in steps seconds apart, or pauses for a minute.
+// acknowledges in steps seconds apart, or pauses for a minute. A connection
+// closed by the serving's end counts as done.
 asio::awaitable<void> await_delivered(tcp::socket& connection) {
   // The image's tail would otherwise wait for the device's delayed ACK.
   asio::error_code pushed;
   connection.set_option(tcp::no_delay(true), pushed);
-  asio::steady_timer look(connection.get_executor());
+  asio::steady_timer look(co_await asio::this_coro::executor);
   for (auto wait = kFirstLook; !delivered(connection); wait = std::min(2 * wait, kLongestLook)) {
     look.expires_after(wait);
     co_await look.async_wait(use_tuple);
   }
 }
 
-asio::awaitable<ServeOutcome> serve_firmware(tcp::acceptor& listener, const Bytes& image, EventSink& events,
-                                             int first_connection) {
-  const std::string head = response_head(image.size());
+// One update's serving, touched only on its strand. It outlives its answer:
+// the listener and every connection are closed only when it ends.
+struct Serving {
+  Serving(const asio::any_io_executor& strand, tcp::acceptor listener, Bytes image, EventSink events,
+          std::shared_ptr<ServingStop> stop, std::chrono::steady_clock::time_point deadline)
+      : strand(strand), listener(std::move(listener)), image(std::move(image)), head(response_head(this->image.size())),
+        events(std::move(events)), stop(std::move(stop)), expiry(strand, deadline), settled(strand, kNever),
+        answered(strand, kNever) {}
+
+  static constexpr auto kNever = asio::steady_timer::time_point::max();
+
+  struct Held {
+    tcp::socket* connection;
+    bool asked;
+  };
+
+  asio::any_io_executor strand;
+  tcp::acceptor listener;
+  const Bytes image;
+  const std::string head;
+  const EventSink events;
+  std::shared_ptr<ServingStop> stop;
+  asio::steady_timer expiry;
+  asio::steady_timer settled;   // rung when the fourth connection that asked is done with
+  asio::steady_timer answered;  // rung with the answer
+  std::optional<ServeOutcome> answer;
+  std::list<Held> open;  // the connections not yet done with
+  int asked = 0;         // connections that asked, and accept failures
   std::string last_error;
-  for (int attempt = first_connection; attempt <= kAttempts; ++attempt) {
-    auto [accept_error, connection] = co_await listener.async_accept(use_tuple);
-    if (accept_error) {
-      last_error = accept_error.message();
-      continue;
-    }
-    print_diagnostic("[ota-server] conexión " + std::to_string(attempt) + " desde " + peer_text(connection));
-    co_await read_request_head(connection);
-    if (auto error = co_await send_image(connection, head, image, events)) {
-      last_error = error.message();
-      continue;
-    }
-    co_await await_delivered(connection);
-    co_return ServeOutcome{ServeOutcome::Kind::completed, {}, attempt};
+  bool over = false;
+
+  void tell(ServeOutcome outcome) {
+    if (answer) return;
+    answer = std::move(outcome);
+    answered.cancel();
   }
-  co_return ServeOutcome{ServeOutcome::Kind::failed, last_error};
+
+  // Counts one of the four; the fourth closes the door on any other.
+  int count_one() {
+    if (++asked < kConnections) return asked;
+    asio::error_code ignored;
+    listener.close(ignored);
+    for (auto& held : open)
+      if (!held.asked) held.connection->close(ignored);
+    return asked;
+  }
+
+  void done_with(std::list<Held>::iterator held) {
+    open.erase(held);
+    if (asked == kConnections && open.empty()) settled.cancel();
+  }
+
+  void end(ServeOutcome::Kind kind) {
+    over = true;
+    asio::error_code ignored;
+    listener.close(ignored);
+    for (auto& held : open) held.connection->close(ignored);
+    tell({kind, kind == ServeOutcome::Kind::failed ? last_error : std::string()});
+  }
+};
+
+asio::awaitable<void> serve_connection(std::shared_ptr<Serving> serving, tcp::socket connection) {
+  auto held = serving->open.insert(serving->open.end(), {&connection, false});
+  struct Release {
+    Serving& serving;
+    std::list<Serving::Held>::iterator held;
+    ~Release() { serving.done_with(held); }
+  } release{*serving, held};
+
+  bool asked = co_await asked_in_time(connection);
+  if (serving->over || !asked || serving->asked == kConnections) co_return;
+  held->asked = true;
+  int number = serving->count_one();
+  print_diagnostic("[ota-server] conexión " + std::to_string(number) + " desde " + peer_text(connection));
+  auto error = co_await send_image(connection, serving->head, serving->image, serving->events);
+  if (serving->over) co_return;
+  if (error) {
+    serving->last_error = error.message();
+    co_return;
+  }
+  co_await await_delivered(connection);
+  if (!serving->over) serving->tell({ServeOutcome::Kind::completed, {}});
+}
+
+asio::awaitable<void> accept_connections(std::shared_ptr<Serving> serving) {
+  while (!serving->over && serving->listener.is_open()) {
+    auto [error, connection] = co_await serving->listener.async_accept(use_tuple);
+    if (serving->over || !serving->listener.is_open()) co_return;
+    if (error) {
+      // Nothing asked, but a listener that fails may fail again at once.
+      serving->last_error = error.message();
+      if (serving->count_one() == kConnections && serving->open.empty()) serving->settled.cancel();
+      continue;
+    }
+    asio::co_spawn(serving->strand, serve_connection(serving, std::move(connection)), asio::detached);
+  }
+}
+
+asio::awaitable<void> run(std::shared_ptr<Serving> serving) {
+  asio::co_spawn(serving->strand, accept_connections(serving), asio::detached);
+  auto end = co_await (serving->expiry.async_wait(use_tuple) || serving->stop->requested() ||
+                       serving->settled.async_wait(use_tuple));
+  using Kind = ServeOutcome::Kind;
+  serving->end(end.index() == 0 ? Kind::timed_out : end.index() == 1 ? Kind::stopped : Kind::failed);
+}
+
+asio::awaitable<ServeOutcome> answer_of(std::shared_ptr<Serving> serving) {
+  if (!serving->answer) co_await serving->answered.async_wait(use_tuple);
+  co_return *serving->answer;
 }
 
 }  // namespace
@@ -239,20 +342,20 @@ asio::awaitable<void> ServingStop::requested() {
   bell_->wake = nullptr;
 }
 
-asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor& listener, const Bytes& image, EventSink& events,
-                                                     ServingStop& stop, std::chrono::steady_clock::time_point deadline,
-                                                     int first_connection) {
-  asio::steady_timer expiry(listener.get_executor(), deadline);
-  // On a strand, so that the deadline's or the stop's cancellation never
-  // meets the serving running on another thread of the runtime.
-  auto ex = co_await asio::this_coro::executor;
-  auto race = serve_firmware(listener, image, events, first_connection) ||
-              expiry.async_wait(asio::use_awaitable) || stop.requested();
-  auto on_strand = asio::co_spawn(asio::make_strand(ex), std::move(race), asio::use_awaitable);
-  auto outcome = co_await std::move(on_strand);
-  auto* served = std::get_if<0>(&outcome);
-  if (served && served->kind == ServeOutcome::Kind::completed) co_return std::move(*served);
-  listener.close();
-  if (served) co_return std::move(*served);
-  co_return ServeOutcome{outcome.index() == 1 ? ServeOutcome::Kind::timed_out : ServeOutcome::Kind::stopped, {}};
+std::chrono::steady_clock::duration& request_limit() {
+  static std::chrono::steady_clock::duration limit = std::chrono::seconds(5);
+  return limit;
+}
+
+asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor listener, Bytes image, EventSink events,
+                                                     std::shared_ptr<ServingStop> stop,
+                                                     std::chrono::steady_clock::time_point deadline) {
+  // On a strand, so that the deadline, a stop or one connection's end never
+  // meets another connection running on another thread of the runtime.
+  auto strand = asio::make_strand(co_await asio::this_coro::executor);
+  auto serving = std::make_shared<Serving>(strand, std::move(listener), std::move(image), std::move(events),
+                                           std::move(stop), deadline);
+  asio::co_spawn(strand, run(serving), asio::detached);
+  auto answer = asio::co_spawn(strand, answer_of(serving), asio::use_awaitable);
+  co_return co_await std::move(answer);
 }

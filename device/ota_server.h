@@ -1,7 +1,7 @@
 #pragma once
 // The short-lived HTTP server that hands a firmware image to the device: one
-// image, one connection at a time, at most four connections, whatever the
-// request, until one transfer completes, the time is up or it is stopped.
+// image, whatever the request, to its connections side by side, at most four
+// that asked for it, until the time is up or it is stopped.
 
 #include "core/arg_types.h"
 #include "core/event_sink.h"
@@ -18,6 +18,10 @@
 // shorten it.
 std::chrono::steady_clock::duration& serve_limit();
 
+// How long a connection has to send its request: 5 s in the program; tests
+// shorten it.
+std::chrono::steady_clock::duration& request_limit();
+
 struct OtaListener {
   asio::ip::tcp::acceptor acceptor;
   std::string url;  // "http://{ip}:{port}/{file name}"
@@ -26,8 +30,7 @@ struct OtaListener {
 struct ServeOutcome {
   enum class Kind { completed, failed, timed_out, stopped };
   Kind kind;
-  std::string error;    // the last connection's error, when failed
-  int connections = 0;  // the number of the connection that completed
+  std::string error;  // the last connection's error, when failed
 };
 
 // The local IPv4 address the system would use to reach `host` (blocking; the
@@ -39,8 +42,8 @@ std::optional<OtaListener> start_ota_server(const asio::any_io_executor& executo
                                             const std::string& file_name, std::string& error);
 
 // Ends a serving from any thread, at once: the serving, whether it runs
-// already or starts later, closes its listener and connection and ends as
-// stopped.
+// already or starts later, closes its listener and every connection, and
+// answers stopped if it had not answered yet.
 class ServingStop {
  public:
   ServingStop();
@@ -57,14 +60,18 @@ class ServingStop {
   std::unique_ptr<Bell> bell_;
 };
 
-// Serves `image` on `listener` until `deadline`, emitting "ota-progress" per
-// chunk, one connection at a time, numbered from `first_connection`, four in
-// all. Once the whole image is written on a connection, the transfer
-// completes when the device has acknowledged every byte or the connection
-// ends in any way: a device may reset, or read at its own pace, as long as
-// the deadline allows. A completed serving leaves the listener open (the
-// caller may serve a device that connects again); any other end closes it.
-asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor& listener, const Bytes& image,
-                                                     EventSink& events, ServingStop& stop,
-                                                     std::chrono::steady_clock::time_point deadline,
-                                                     int first_connection = 1);
+// Serves `image` on `listener` until `deadline`, every connection side by
+// side: one that stops reading or never asks holds back no other. Only a
+// connection that sent a request within `request_limit()` counts, numbered
+// in the order they asked, four in all; one that did not is closed. Emits
+// "ota-progress" per chunk of each connection.
+// Answers once: completed when a connection was written the whole image and
+// its device acknowledged every byte or the connection ended after that (a
+// device may reset, or read at its own pace, as long as the deadline
+// allows); failed when four connections that asked all failed; timed out;
+// stopped. After a completed answer the serving goes on, for a device that
+// connects again, until `deadline`, `stop` or the end of its fourth
+// connection; its end closes the listener and every connection.
+asio::awaitable<ServeOutcome> serve_firmware_timeout(asio::ip::tcp::acceptor listener, Bytes image, EventSink events,
+                                                     std::shared_ptr<ServingStop> stop,
+                                                     std::chrono::steady_clock::time_point deadline);

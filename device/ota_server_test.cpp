@@ -2,6 +2,7 @@
 
 #include "device/image_client_test_util.h"
 #include "device/run_to_end.h"
+#include "device/sim_test_controls.h"
 #include "sim/own_loopback.h"
 
 #include <gmock/gmock.h>
@@ -97,10 +98,13 @@ asio::awaitable<ServeOutcome> open_and_serve(Bytes image, EventSink& events, Sto
   std::string error;
   auto listener = start_ota_server(executor, loopback(), "firmware.bin", error);
   if (!listener) throw std::runtime_error(error);
-  ServingStop stop;
-  device(url_port(listener->url), stop);
-  co_return co_await serve_firmware_timeout(listener->acceptor, image, events, stop,
-                                            std::chrono::steady_clock::now() + limit);
+  auto stop = std::make_shared<ServingStop>();
+  device(url_port(listener->url), *stop);
+  auto outcome = co_await serve_firmware_timeout(std::move(listener->acceptor), std::move(image), events, stop,
+                                                 std::chrono::steady_clock::now() + limit);
+  // A completed serving goes on listening: this test's ends with its answer.
+  stop->request();
+  co_return outcome;
 }
 
 // Serves `image` on the loopback address while `device` plays the device's
@@ -143,7 +147,6 @@ TEST(OtaServer, AnswersAnyRequestWithTheExactHeadAndTheWholeImage) {
       {"HEAD", {"HEAD / HTTP/1.1\r\n\r\n"}},
       {"POST elsewhere", {"POST /other/path?x=1 HTTP/1.0\r\nContent-Length: 0\r\n\r\n"}},
       {"blank line split over two reads", {"GET / HTTP/1.1\r\n\r", "\n"}},
-      {"no request at all", {}},
   };
   const Bytes image = pattern(10000);
   for (const auto& c : cases) {
@@ -301,6 +304,81 @@ TEST(OtaServer, AStopFromAnotherThreadEndsTheServingAtOnceWhereverItIs) {
     EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::stopped) << "not the 20 s deadline";
     EXPECT_TRUE(ended) << "the device's connection is closed";
     EXPECT_LT(connect_loopback(loopback(), port), 0) << "the listener is closed";
+  }
+}
+
+// A device whose link dropped leaves its first connection open, unread, and
+// connects again by itself: the retry is served beside it and answers.
+TEST(OtaServer, AConnectionThatStopsReadingHoldsBackNoOther) {
+  struct Case {
+    const char* what;
+    std::size_t image;
+    std::function<int(int port, Progress& progress)> stall;  // answers the connection it leaves open
+  };
+  const Case cases[] = {
+      {"stops at 45 % while the image is being written", kLargeImage,
+       [](int port, Progress& progress) {
+         int fd = download_part(loopback(), port, kLargeImage * 45 / 100);
+         progress.wait_for_event();
+         return fd;
+       }},
+      {"stops at 45 % once the whole image was written to its socket", kBufferedImage, take_part_then_go_silent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes image = pattern(c.image);
+    Progress progress;
+    std::string retried;
+    int stalled = -1;
+    Served served = serve(progress, image, [&](int port) {
+      stalled = c.stall(port, progress);
+      retried = download(loopback(), port);
+    }, 10s);
+    EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::completed) << "not the deadline";
+    EXPECT_TRUE(retried == head_for(image.size()) + as_text(image));
+    EXPECT_THAT(served.stdout_text, HasSubstr("[ota-server] conexión 2 desde"));
+    EXPECT_TRUE(ended_by_server(stalled)) << "the serving's end closes the stalled connection";
+  }
+}
+
+// Peers on the network that connect before the device and never ask for the
+// image: none delays the device or uses up one of its four connections.
+TEST(OtaServer, ConnectionsThatNeverAskCostTheDeviceNothing) {
+  ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 300ms);
+  struct Case {
+    const char* what;
+    std::function<bool(int port)> peers;  // whether they got nothing
+  };
+  const Case cases[] = {
+      {"one that sends nothing and is closed when its time is up",
+       [](int port) { return ended_by_server(connect_loopback(loopback(), port)); }},
+      {"one that ends its sending side without a request",
+       [](int port) { return download(loopback(), port, {}).empty(); }},
+      {"four that connect and close at once",
+       [](int port) {
+         for (int i = 0; i < 4; ++i) ::close(connect_loopback(loopback(), port));
+         return true;
+       }},
+      {"four that connect and reset at once",
+       [](int port) {
+         for (int i = 0; i < 4; ++i) reset_connection(connect_loopback(loopback(), port));
+         return true;
+       }},
+  };
+  const Bytes image = pattern(kLargeImage);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool nothing = false;
+    std::string received;
+    Served served = serve(image, [&](int port) {
+      nothing = c.peers(port);
+      received = download(loopback(), port);
+    });
+    EXPECT_TRUE(nothing);
+    EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::completed);
+    EXPECT_TRUE(received == head_for(image.size()) + as_text(image));
+    EXPECT_THAT(served.stdout_text, StartsWith("[ota-server] conexión 1 desde"));
+    EXPECT_THAT(served.stdout_text, testing::Not(HasSubstr("conexión 2")));
   }
 }
 

@@ -19,12 +19,14 @@ using TellDevice = std::function<asio::awaitable<std::optional<std::string>>(con
 
 // Null once a connection was written the whole image and the device took it
 // or let go of it (only its own status says whether it kept it); then the
-// serving goes on listening, within `limit`, for a device that connects again.
-// `timeout_text` when `limit` passes first. Starting one ends any other still
-// serving, which then answers "Actualización reemplazada por una nueva".
+// serving goes on, within `limit` of its start, for a device that connects
+// again. `timeout_text` when `limit` passes first. Starting one ends any other
+// still serving, which then answers "Actualización reemplazada por una nueva"
+// if it had not answered.
 asio::awaitable<Reply> update_through_local_server(std::string host, std::string file_name, Bytes image,
                                                    EventSink& events, TellDevice tell, std::string timeout_text,
                                                    std::chrono::steady_clock::duration limit = serve_limit());
 
-// Ends the serving still listening, if any, as a newer update would.
+// Ends the serving still running or listening, if any, as a newer update
+// would: its listener and every connection are closed at once.
 void end_serving();

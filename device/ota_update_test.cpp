@@ -10,14 +10,14 @@
 #include <asio/co_spawn.hpp>
 #include <asio/detached.hpp>
 #include <asio/experimental/as_tuple.hpp>
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/use_awaitable.hpp>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -107,23 +107,6 @@ asio::awaitable<void> answer_into(std::promise<Reply>& answered, asio::awaitable
 
 asio::awaitable<void> answer_ignored(asio::awaitable<Reply> update) { co_await std::move(update); }
 
-// Whether a socket still listens on `port`, once it has stopped or 2 s have
-// passed; read off the system's table, since a connection would be served.
-bool still_listening(int port) {
-  char wanted[8];
-  std::snprintf(wanted, sizeof wanted, ":%04X", port);
-  for (int i = 0; i < 40; ++i) {
-    std::ifstream table("/proc/net/tcp");
-    std::string line;
-    bool listening = false;
-    while (std::getline(table, line))
-      listening = listening || (line.find(std::string(wanted) + " ") != std::string::npos && line.find(" 0A ") != std::string::npos);
-    if (!listening) return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
-
 // A device whose buffer took every byte may still have cut its download and
 // connect again by itself: after its answer the serving serves it whole,
 // until its deadline, its fourth connection or a newer update.
@@ -191,6 +174,100 @@ TEST(OtaUpdate, AfterItsAnswerTheServingStillServesADeviceThatConnectsAgain) {
     end_serving();
     work.reset();
     runner.join();
+  }
+}
+
+// Updates on a runtime thread of their own, which runs on past their answers.
+class Runtime {
+ public:
+  ~Runtime() {
+    end_serving();
+    work_.reset();
+    runner_.join();
+  }
+
+  std::future<Reply> start(asio::awaitable<Reply> update) {
+    auto answered = std::make_shared<std::promise<Reply>>();
+    asio::co_spawn(io_, answer_shared(answered, std::move(update)), asio::detached);
+    return answered->get_future();
+  }
+
+ private:
+  static asio::awaitable<void> answer_shared(std::shared_ptr<std::promise<Reply>> answered,
+                                             asio::awaitable<Reply> update) {
+    Reply reply = co_await std::move(update);
+    answered->set_value(std::move(reply));
+  }
+
+  asio::io_context io_;
+  asio::executor_work_guard<asio::io_context::executor_type> work_ = asio::make_work_guard(io_);
+  std::thread runner_{[this] { io_.run(); }};
+};
+
+// Larger than the socket buffers take, so that a device that stops reading
+// holds the sending of its connection.
+const Bytes kLargeImage(16 * 1024 * 1024 + 1000, 3);
+
+// The update's limit counts from its start, not from its answer: a device
+// whose first connection stalled and whose retry came late is answered
+// then, and the serving stops listening at the limit all the same.
+TEST(OtaUpdate, TheServingEndsAtTheLimitCountedFromItsStart) {
+  constexpr std::chrono::milliseconds kLimit = 3s;
+  EventSink quiet;
+  std::chrono::steady_clock::time_point started;
+  int port = 0, stalled = -1;
+  std::thread device;
+  std::string retried;
+  TellDevice tell = [&](const std::string& url) -> asio::awaitable<std::optional<std::string>> {
+    port = url_port(url);
+    started = std::chrono::steady_clock::now();
+    device = std::thread([&, port] {
+      stalled = download_part("127.0.0.1", port, 0);
+      std::this_thread::sleep_until(started + kLimit * 6 / 10);
+      retried = download("127.0.0.1", port);
+    });
+    co_return std::nullopt;
+  };
+  Runtime runtime;
+  auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", kLargeImage, quiet, tell, "tarde", kLimit));
+  bool answered = answer.wait_for(10s) == std::future_status::ready;
+  device.join();
+  ASSERT_TRUE(answered);
+  Reply reply = answer.get();
+  EXPECT_TRUE(reply.is_ok()) << reply.error();
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                           std::to_string(kLargeImage.size()) + "\r\nConnection: close\r\n\r\n";
+  EXPECT_TRUE(retried == head + std::string(kLargeImage.begin(), kLargeImage.end()));
+  EXPECT_EQ(sockets_in_state(port, kListening), 1) << "listening after the answer";
+  while (sockets_in_state(port, kListening) > 0 && std::chrono::steady_clock::now() < started + 2 * kLimit)
+    std::this_thread::sleep_for(20ms);
+  auto stopped_after = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(stopped_after, kLimit * 13 / 10) << "not the limit again from the answer, at 1.6 times it";
+  EXPECT_EQ(sockets_in_state(port, kEstablished), 0) << "the stalled connection is closed";
+  ::close(stalled);
+}
+
+// Each update ends the serving before it, the second's by the third as the
+// first's by the second: one serving at a time, whatever came before.
+TEST(OtaUpdate, EachNewUpdateEndsTheServingBeforeIt) {
+  EventSink quiet;
+  std::vector<int> ports;
+  Runtime runtime;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    std::thread device;
+    TellDevice tell = [&](const std::string& url) -> asio::awaitable<std::optional<std::string>> {
+      ports.push_back(url_port(url));
+      device = std::thread([port = ports.back()] { download("127.0.0.1", port); });
+      co_return std::nullopt;
+    };
+    auto answer = runtime.start(update_through_local_server("127.0.0.1", "fw.bin", Bytes(10, 1), quiet, tell, "tarde", 20s));
+    bool answered = answer.wait_for(10s) == std::future_status::ready;
+    if (device.joinable()) device.join();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(answer.get().is_ok());
+    EXPECT_EQ(sockets_in_state(ports.back(), kListening), 1) << "still listening after its answer";
+    if (ports.size() > 1) EXPECT_FALSE(still_listening(ports[ports.size() - 2])) << "the one before ended";
   }
 }
 

@@ -16,8 +16,9 @@ POST /__sim/ota_download sets it. Every member is optional:
                   stays active at the whole image for MS while it checks it,
                   then reads active false with `error` TEXT (it refused the image)
   end             once every byte was read (or the stop reported): "close" (an
-                  orderly close, the default), "reset" (at once), "open" (kept
-                  until the server closes it)
+                  orderly close, the default), "reset" (at once), "open" (left
+                  open, unread, until the server closes it, as by a link that
+                  dropped: the try is over, and a retry connects beside it)
   retry_after_ms  MS: a try that did not take the whole image is followed, MS
                   later, by another to the same URL
   tries           entries for the 2nd, 3rd, ... try. A further try keeps the

@@ -143,6 +143,8 @@ def close_with_reset(connection, _update=None):
 
 
 def close_once_the_server_has(connection, update):
+    """Keeps the connection, unread, until the server closes it, the update is
+    abandoned or HOLD_LIMIT_S pass."""
     poller = select.poll()
     poller.register(connection, select.POLLRDHUP)
     give_up = time.monotonic() + HOLD_LIMIT_S
@@ -151,8 +153,14 @@ def close_once_the_server_has(connection, update):
     connection.close()
 
 
+def leave_open(connection, update):
+    """Like a link that dropped: the server still sees the connection, while
+    the try is over for the device, which may try again beside it."""
+    threading.Thread(target=close_once_the_server_has, args=(connection, update), daemon=True).start()
+
+
 # How the connection ends once the device has every byte (or reported its stop).
-ENDINGS = {"close": close_orderly, "reset": close_with_reset, "open": close_once_the_server_has}
+ENDINGS = {"close": close_orderly, "reset": close_with_reset, "open": leave_open}
 
 
 def download(url, plan, report, update):
