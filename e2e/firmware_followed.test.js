@@ -203,6 +203,7 @@ test('the version-mismatch modal shows the device\'s words when it refuses the w
 
 test('an update of the modal ends with its session: the next device\'s modal stays untouched', async (t) => {
   // A cuts at 45 % and takes the whole image by itself 25 s later.
+  await logout();
   await loginWithModal(A);
   await control(a, '/__sim/ota_download', { cut: 135_000, retry_after_ms: 25_000 });
   const tries = (await downloads(a)).length;

@@ -9,8 +9,9 @@ import { errorText } from '../invokeQueue.js';
 import { currentSession } from '../session.js';
 import { decide, isFinal, startState } from './otaOutcome.js';
 
-// The latest update: { session, kind, outcome, views, running, stop }. Kept
-// once it ended, so that a page shown again in its session tells how it ended.
+// The latest update: { session, kind, outcome, views, running, told, stop }.
+// Kept once it ended without a view to tell (`told` false), so that the page
+// shown again in its session tells how it ended, once.
 let latest = null;
 
 /** Ends the update being watched, if any, and forgets it: its later replies, events and answer are dropped. */
@@ -34,14 +35,16 @@ const isStatus = (reply) => typeof reply === 'object' && reply !== null && 'acti
 
 /**
  * Shows the latest update of the current session through the view that
- * `viewFor(kind)` returns: its outcome now, and each change while it runs.
- * False when this session has no update to show.
+ * `viewFor(kind)` returns: its outcome now, and each change while it runs;
+ * an update that ended while no view was attached, its end once. False when
+ * there is nothing to show.
  */
 export function attachView(viewFor) {
   const update = latest;
-  if (!update || update.session !== currentSession()) return false;
+  if (!update || update.session !== currentSession() || update.told) return false;
   const view = viewFor(update.kind);
   if (update.running) update.views.add(view);
+  else update.told = true;
   view(update.outcome);
   return true;
 }
@@ -70,7 +73,9 @@ export function watchUpdate({
   let state = startState({ at: Date.now(), baseline, serving: serve !== null, limit });
   let shown = JSON.stringify(state.outcome);
   const ends = [];
-  const update = { session, kind, outcome: state.outcome, views: new Set(onOutcome ? [onOutcome] : []), running: true };
+  const update = {
+    session, kind, outcome: state.outcome, views: new Set(onOutcome ? [onOutcome] : []), running: true, told: false,
+  };
   update.stop = () => {
     update.running = false;
     update.views.clear();
@@ -91,6 +96,7 @@ export function watchUpdate({
     update.outcome = state.outcome;
     for (const view of [...update.views]) view(state.outcome);
     if (!isFinal(state.outcome)) return;
+    update.told = update.views.size > 0;
     update.stop();
     // Told how it ended: nothing more is served to anyone.
     if (serve) endOtaServing().catch(() => {});

@@ -95,11 +95,12 @@ async function fileUpdate(t, size = FILE) {
   const baseline = await until(t, readBaseline(status));
   const begun = Date.now();
   const seen = [];
+  const view = (outcome) => seen.push([Date.now() - begun, named(outcome)]);
   const stop = watchUpdate({
     status, period: PERIOD, baseline, serve: () => otaFromFile(new Uint8Array(size).fill(1), 'rtu.bin'), imageSize: size, kind: 'device',
-    onOutcome: (outcome) => seen.push([Date.now() - begun, named(outcome)]),
+    onOutcome: view,
   });
-  return { seen, stop, decisions: () => seen.filter(([, outcome]) => outcome !== 'running') };
+  return { seen, view, stop, decisions: () => seen.filter(([, outcome]) => outcome !== 'running') };
 }
 
 // What the image server reports serving, every chunk up to `sent` bytes.
@@ -463,12 +464,25 @@ test('a view attached later is told the latest outcome and each change; after th
   await advance(t, 100);
   assert.deepEqual(again, ['device', cut, 'succeeded']);
   assert.equal(update.seen.at(-1)[1], 'succeeded', 'the first view is told too');
-  // Detached, a view hears nothing; shown after the end, the outcome once.
-  const late = [];
-  assert.equal(attachView(() => (outcome) => late.push(named(outcome))), true);
-  await advance(t, 3 * PERIOD, 100);
-  assert.deepEqual(late, ['succeeded']);
+  // Told to the views attached: a page shown after the end starts afresh.
+  assert.equal(attachView(() => () => {}), false);
   assert.deepEqual(again, ['device', cut, 'succeeded']);
+});
+
+test('an update that ended while no view was attached is told to the next view, once', async (t) => {
+  let now = at(100_000, FILE);
+  const device = mockedDevice(t, { status: () => now });
+  const update = await fileUpdate(t);
+  detachView(update.view);
+  now = ended(FILE, FILE);
+  serve(FILE);
+  device.servings[0].resolve(null);
+  await advance(t, 3 * PERIOD, 100);
+  assert.deepEqual(update.seen, []);
+  const late = [];
+  assert.equal(attachView((kind) => { late.push(kind); return (outcome) => late.push(named(outcome)); }), true);
+  assert.deepEqual(late, ['device', 'succeeded']);
+  assert.equal(attachView(() => () => {}), false, 'once');
 });
 
 test('a view detached is told nothing more, and a page of another session finds no update', async (t) => {
@@ -496,7 +510,7 @@ test('a view detached is told nothing more, and a page of another session finds 
 test('a watch ends with its session: nothing more is told, read or served', async (t) => {
   // [how the session ends]
   const cases = [
-    ['"Salir"', () => disconnectSession()],
+    ['"Desconectar"', () => disconnectSession()],
     ['another login', () => openSession({ kind: 'tcp', host: 'b', token: 't' })],
     ['the same device logged in again', () => openSession({ kind: 'tcp', host: 'h', token: 't2' })],
   ];
