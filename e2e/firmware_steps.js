@@ -1,4 +1,19 @@
 // What a technician sees of a firmware update on the Firmware page.
+import assert from 'node:assert/strict';
+
+export const FILE_CARD = '#content .card:nth-child(2)';
+export const SENT = 'Archivo enviado al dispositivo';
+export const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
+
+// When (ms from the click) something was first shown in what `recordProgress` recorded, or undefined.
+const firstAt = (seen, matches) => seen.find((shown) => matches(shown.slice(1)))?.[0];
+export const sentAt = (seen) => firstAt(seen, ([label, , line]) => label === SENT && line === FLASHING);
+export const fileErrorAt = (seen, text) => firstAt(seen, ([, , , fileLine]) => fileLine === `!${text}`);
+
+export const cutText = (written, total) => `La descarga se interrumpió: el dispositivo recibió ${written} de ${total} bytes.`;
+
+/** Sends a control to the simulated device `sim`, which must take it. */
+export const control = async (sim, path, body) => assert.deepEqual(await sim.control(path, body), {}, `${path} ${JSON.stringify(body)}`);
 
 /**
  * From now on, records what the progress card shows at each change, as

@@ -109,21 +109,28 @@ function serve(upTo, total = FILE) {
   bridge.emit('ota-progress', { sent: upTo, total });
 }
 
-test('a file the device cuts: named at the first poll while the serving listens, replaced by the success of its own retry', async (t) => {
-  // Cut at 45 % at once; 3 s later it takes the whole image from the same server.
+// A file update the device cut at 45 % at once, 2.1 s on; `set(status)`
+// changes what the device reports from then on.
+async function cutUpdate(t) {
   let now = idle;
   const device = mockedDevice(t, { status: () => now });
   const update = await fileUpdate(t);
   now = ended(135_000, FILE);
   serve(135_000);
   await advance(t, 2100);
+  return { device, update, set: (status) => { now = status; } };
+}
+
+test('a file the device cuts: named at the first poll while the serving listens, replaced by the success of its own retry', async (t) => {
+  // Cut at 45 % at once; 3 s later it takes the whole image from the same server.
+  const { device, update, set } = await cutUpdate(t);
   assert.deepEqual(update.decisions(), [[2020, `for now: ${cutText(135_000, FILE)}`]], 'the cut, within a poll');
   // The watch and the subscription go on while the serving listens.
   assert.equal(bridge.listening('ota-progress'), 1);
   const readsAtCut = device.statusCalls();
   await advance(t, 900);
   serve(FILE);
-  now = ended(FILE, FILE);
+  set(ended(FILE, FILE));
   device.servings[0].resolve(null);
   await advance(t, 100);
   assert.ok(device.statusCalls() > readsAtCut, 'still reading');
@@ -443,12 +450,7 @@ test('after the start: how the download ends, how long a moving download is wait
 // A page left and shown again attaches a new view to the update's one watch.
 test('a view attached later is told the latest outcome and each change; after the end, how it ended', async (t) => {
   // Cut at 45 % at once; about 5 s later it takes the whole image.
-  let now = idle;
-  const device = mockedDevice(t, { status: () => now });
-  const update = await fileUpdate(t);
-  now = ended(135_000, FILE);
-  serve(135_000);
-  await advance(t, 2100);
+  const { device, update, set } = await cutUpdate(t);
   const cut = `for now: ${cutText(135_000, FILE)}`;
   // Shown again: attached to the running watch, which goes on alone.
   const again = [];
@@ -459,7 +461,7 @@ test('a view attached later is told the latest outcome and each change; after th
   await advance(t, 3 * PERIOD, 100);
   assert.equal(device.statusCalls() - reads, 3, 'one watch: one read a period');
   serve(FILE);
-  now = ended(FILE, FILE);
+  set(ended(FILE, FILE));
   device.servings[0].resolve(null);
   await advance(t, 100);
   assert.deepEqual(again, ['device', cut, 'succeeded']);
