@@ -164,7 +164,8 @@ test('the Firmware page shown again during an update shows that update and its o
       const shownBack = await pageNow();
       const shown = await within(6000 + PROMPT_MS, pageNow, ([label, , line]) => label === SENT && line === FLASHING);
       t.diagnostic(`${name}: back ${JSON.stringify(shownBack)}, then ${JSON.stringify(shown)}`);
-      assert.notEqual(shownBack[0], IDLE, 'the update is shown again');
+      // Its progress, or the cut the device may still come back from.
+      assert.ok(shownBack[0] !== IDLE || shownBack[3] !== '', `the update is shown again: ${JSON.stringify(shownBack)}`);
       assert.deepEqual(shown, [SENT, '', FLASHING, ''], name);
       assert.deepEqual((await downloads(device)).slice(tries).map((d) => d.size), [135_000, SIZE]);
       // One watch, ended at the outcome: the device is read no more for it.
