@@ -334,15 +334,13 @@ test('a file the device cuts at 45 % ends in the cut, as the device counts it, w
     const seen = await progressSeen(app);
     t.diagnostic(`${name}: ${JSON.stringify(seen)}, decided at read ${readsInCase.at(-1)}`);
     // A transfer command still serving the image is made to answer, as a
-    // device taking all of it would: that later answer leaves shown what the
-    // page showed, and the next case starts on an idle page. A serving goes
-    // on listening after its answer until it is ended, as the page ends it
-    // once it has told the outcome.
+    // device taking all of it would: that later answer, and the device's
+    // status read at once after it, leave shown what the page showed.
     const url = await servedUrl();
     if (await serving(url)) {
+      const fetched = await requestMark();
       await fetch(url).then((reply) => reply.arrayBuffer()).catch(() => {});
-      await app.executeAsync(`window.__TAMVIK__.invoke('rtu_ota_end_serving', {}).catch(() => {}).then(arguments[0]);`);
-      await until(async () => !await serving(url), 'the transfer command\'s answer', OUTCOME_MS);
+      await until(async () => statusReads(await requestsSince(fetched)) >= 2, 'the status read after the answer', OUTCOME_MS);
       await app.waitFor(`return !document.querySelector('${FILE_CARD} .btn.primary').disabled;`, SOON_MS).catch(() => {});
       seen.push(['after the transfer\'s answer', ...(await progressSeen(app)).at(-1).slice(1)]);
     }

@@ -12,7 +12,9 @@ import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin } from './login_steps.js';
-import { progressSeen, recordProgress } from './firmware_steps.js';
+import {
+  FILE_CARD, FLASHING, SENT, control, cutText, fileErrorAt, modalSeen, progressSeen, recordModal, recordProgress, sentAt,
+} from './firmware_steps.js';
 import { startBroker } from './peers.js';
 
 const DEVICE = await ownLoopback([80, 502, 1883]);
@@ -28,13 +30,9 @@ const PACKAGED_SIZE = 300_000;
 // a shared machine that may stall for a while, an outcome counts as prompt
 // within this from the moment it could be told; a wrong rule waits minutes.
 const PROMPT_MS = 60_000;
-const FILE_CARD = '#content .card:nth-child(2)';
-const SENT = 'Archivo enviado al dispositivo';
-const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
 const URL_DONE = 'Descarga completa. El dispositivo se reiniciará automáticamente.';
 const TIMEOUT = 'Timeout esperando progreso del dispositivo (6 min)';
 const LIMIT_MS = 360_000;
-const cutText = (written, total) => `La descarga se interrumpió: el dispositivo recibió ${written} de ${total} bytes.`;
 
 // The packaged image is read from ../Firmware/build/rtu.bin of the working
 // folder, which the program inherits from this process.
@@ -47,10 +45,6 @@ let imageServer;
 // The I/O page's device requests in 15 s before any update.
 let paceBefore;
 
-const control = async (device, path, body) => {
-  const reply = await device.control(path, body);
-  assert.deepEqual(reply, {}, `${path} ${JSON.stringify(body)}`);
-};
 const downloads = () => sim.control('/__sim/firmware');
 const clickPrimary = (card) => app.execute(`document.querySelector('${card} .btn.primary').click();`);
 const URL_BUTTON = "document.querySelector('#content input[type=url]').closest('.card').querySelector('.btn.primary')";
@@ -65,10 +59,6 @@ async function seenWithin(ms, done, seenNow = () => progressSeen(app)) {
   }
 }
 
-// When (ms from the click) something was first shown, or undefined.
-const firstAt = (seen, matches) => seen.find((shown) => matches(shown.slice(1)))?.[0];
-const sentAt = (seen) => firstAt(seen, ([label, , line]) => label === SENT && line === FLASHING);
-const fileErrorAt = (seen, text) => firstAt(seen, ([, , , fileLine]) => fileLine === `!${text}`);
 const anyError = (seen) => seen.some(([, , , line, fileLine = '']) => line.startsWith('!') || fileLine.startsWith('!'));
 
 async function chooseFile(name, size) {
@@ -342,21 +332,9 @@ async function updateNow(t, name, script, decided, check) {
   await app.waitFor(`const m = document.getElementById('versionMismatchModal');
     return !!m && !m.hidden && m.textContent.includes('tiene el firmware versión v5.0.02');`, 20_000);
   await control(outdated, '/__sim/ota_download', script);
-  // [ms from the click, label, percentage, status line ("!" first for an error)]
-  await app.execute(`const modal = document.getElementById('versionMismatchModal');
-    const started = performance.now();
-    const seen = [];
-    window.__modalSeen = seen;
-    const note = () => {
-      const head = modal.querySelector('.fw-progress-head');
-      const status = modal.querySelector('.modal-card > p:not(.modal-message)');
-      const shown = [head.children[0].textContent, head.children[1].textContent,
-        (status.className === 'error' ? '!' : '') + status.textContent];
-      if (JSON.stringify(shown) !== JSON.stringify(seen.at(-1)?.slice(1))) seen.push([Math.round(performance.now() - started), ...shown]);
-    };
-    new MutationObserver(note).observe(modal, { subtree: true, childList: true, characterData: true, attributes: true });
-    [...modal.querySelectorAll('button')].find((b) => b.textContent === 'Actualizar ahora').click();`);
-  const seen = await seenWithin(PROMPT_MS, (s) => decided(s) !== undefined, () => app.execute('return window.__modalSeen;'));
+  await recordModal(app);
+  await app.execute(`[...document.querySelectorAll('#versionMismatchModal button')].find((b) => b.textContent === 'Actualizar ahora').click();`);
+  const seen = await seenWithin(PROMPT_MS, (s) => decided(s) !== undefined, () => modalSeen(app));
   t.diagnostic(`${name}: ${JSON.stringify(seen)}`);
   check(seen);
   await app.execute(`document.querySelector('#versionMismatchModal .modal-actions .btn:not(.primary)').click();`);

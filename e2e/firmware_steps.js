@@ -1,4 +1,19 @@
 // What a technician sees of a firmware update on the Firmware page.
+import assert from 'node:assert/strict';
+
+export const FILE_CARD = '#content .card:nth-child(2)';
+export const SENT = 'Archivo enviado al dispositivo';
+export const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
+
+// When (ms from the click) something was first shown in what `recordProgress` recorded, or undefined.
+const firstAt = (seen, matches) => seen.find((shown) => matches(shown.slice(1)))?.[0];
+export const sentAt = (seen) => firstAt(seen, ([label, , line]) => label === SENT && line === FLASHING);
+export const fileErrorAt = (seen, text) => firstAt(seen, ([, , , fileLine]) => fileLine === `!${text}`);
+
+export const cutText = (written, total) => `La descarga se interrumpió: el dispositivo recibió ${written} de ${total} bytes.`;
+
+/** Sends a control to the simulated device `sim`, which must take it. */
+export const control = async (sim, path, body) => assert.deepEqual(await sim.control(path, body), {}, `${path} ${JSON.stringify(body)}`);
 
 /**
  * From now on, records what the progress card shows at each change, as
@@ -42,3 +57,26 @@ export async function startHeldUrlUpdate(app, sim, address) {
   await app.execute("document.querySelector('#content input[type=url]').closest('.card').querySelector('.btn.primary').click();");
   await app.waitFor("return document.querySelector('#content .fw-progress-label')?.textContent === '98 KB de 293 KB';", 60_000);
 }
+
+/**
+ * From now on, records what the version-mismatch modal shows at each change,
+ * as [ms from now, label, percentage, status line ("!" first for an error),
+ * buttons enabled ("later,now": 1 enabled, 0 disabled)].
+ */
+export const recordModal = (app) => app.execute(`const modal = document.getElementById('versionMismatchModal');
+  const started = performance.now();
+  const seen = [];
+  window.__modalSeen = seen;
+  const note = () => {
+    const head = modal.querySelector('.fw-progress-head');
+    const status = modal.querySelector('.modal-card > p:not(.modal-message)');
+    const buttons = [...modal.querySelectorAll('.modal-actions button')].map((b) => (b.disabled ? 0 : 1)).join(',');
+    const shown = [head.children[0].textContent, head.children[1].textContent,
+      (status.className === 'error' ? '!' : '') + status.textContent, buttons];
+    if (JSON.stringify(shown) !== JSON.stringify(seen.at(-1)?.slice(1))) seen.push([Math.round(performance.now() - started), ...shown]);
+  };
+  note();
+  new MutationObserver(note).observe(modal, { subtree: true, childList: true, characterData: true, attributes: true });`);
+
+/** What `recordModal` recorded so far. */
+export const modalSeen = (app) => app.execute('return window.__modalSeen;');

@@ -12,6 +12,9 @@ POST /__sim/ota_download sets it. Every member is optional:
   report_after_ms MS: MS after it stopped reading the status reads active false,
                   BYTES of total, and the connection ends as `end` says (without
                   it the device holds on until a newer update)
+  check           {"ms": MS, "error": TEXT}: once every byte was read, the status
+                  stays active at the whole image for MS while it checks it,
+                  then reads active false with `error` TEXT (it refused the image)
   end             once every byte was read (or the stop reported): "close" (an
                   orderly close, the default), "reset" (at once), "open" (left
                   open, unread, until the server closes it, as by a link that
@@ -20,7 +23,7 @@ POST /__sim/ota_download sets it. Every member is optional:
                   later, by another to the same URL
   tries           entries for the 2nd, 3rd, ... try. A further try keeps the
                   first one's rate, buffer, end and retry_after_ms; cut, pause,
-                  stop_reading and report_after_ms happen only where its entry
+                  stop_reading, report_after_ms and check happen only where its entry
                   says. An entry's members replace the kept ones; past the list's
                   end a try follows the last entry; without a list a further try
                   takes the whole image
@@ -38,7 +41,7 @@ ENDS = ("close", "reset", "open")
 # Kept from the first try by every further one: they belong to the device and
 # its link. The others are events of one try.
 KEPT = ("rate", "buffer", "end", "retry_after_ms")
-TRY_MEMBERS = KEPT + ("pause", "cut", "stop_reading", "report_after_ms")
+TRY_MEMBERS = KEPT + ("pause", "cut", "stop_reading", "report_after_ms", "check")
 SCRIPT_MEMBERS = TRY_MEMBERS + ("tries", "repeat", "after_all")
 
 
@@ -54,6 +57,8 @@ class TryPlan:
     report_after_s: Optional[float] = None
     end: str = "close"
     retry_after_s: Optional[float] = None
+    check_s: float = 0
+    check_error: Optional[str] = None
 
     def last_byte(self, total):
         """Where its reading stops: the whole image, a cut or a stop."""
@@ -79,13 +84,17 @@ def try_plan(members):
     pause = members.get("pause") or {}
     if not isinstance(pause, dict) or (pause and set(pause) != {"at", "ms"}):
         raise ValueError('pause: {"at": BYTES, "ms": MS} wanted, got %r' % (pause,))
+    check = members.get("check") or {}
+    if not isinstance(check, dict) or (check and (set(check) != {"ms", "error"} or not isinstance(check["error"], str))):
+        raise ValueError('check: {"ms": MS, "error": TEXT} wanted, got %r' % (check,))
     end = members.get("end", "close")
     if end not in ENDS:
         raise ValueError("end: one of %s wanted, got %r" % (", ".join(ENDS), end))
     return TryPlan(rate=count(members, "rate", 1), pause_at=count(pause, "at"), pause_s=seconds(pause, "ms") or 0,
                    buffer=count(members, "buffer", 1), cut=count(members, "cut"),
                    stop_reading=count(members, "stop_reading"), report_after_s=seconds(members, "report_after_ms"),
-                   end=end, retry_after_s=seconds(members, "retry_after_ms"))
+                   end=end, retry_after_s=seconds(members, "retry_after_ms"),
+                   check_s=seconds(check, "ms") or 0, check_error=check.get("error"))
 
 
 class DownloadScript:

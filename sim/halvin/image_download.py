@@ -183,6 +183,10 @@ def download(url, plan, report, update):
     stopped = len(body) == plan.stop_reading and len(body) < total
     if stopped:
         update.wait(HOLD_LIMIT_S if plan.report_after_s is None else plan.report_after_s)
+    if plan.check_error is not None and len(body) == total:
+        if update.wait(plan.check_s):
+            return body, None
+        report(error=plan.check_error)
     report(active=False)
     if len(body) < total and not stopped:
         close_with_reset(connection)  # a cut, or an update abandoned

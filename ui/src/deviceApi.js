@@ -223,3 +223,4 @@ async function direct(command, args) {
 
 export const checkLegacyVersion = (host) => direct('rtu_check_legacy_version', { host });
 export const readBundledFirmware = () => direct('rtu_read_build_bin', {});
+export const endOtaServing = () => direct('rtu_ota_end_serving', {});

@@ -10,11 +10,15 @@ import { counts } from './otaOutcome.js';
 import {
   isBridgeName, isBridgeUrl, pollPeriod, showComplete, showTransfer, showWatched,
 } from './otaProgress.js';
-import { endWatch, readBaseline, sessionStatus, watchUpdate } from './otaWatch.js';
+import {
+  attachView, detachView, endWatch, readBaseline, sessionStatus, watchUpdate,
+} from './otaWatch.js';
 
 const LIVE = new Set(['tcp', 'bt', 'mqtt', 'thingsboard']);
 const BUNDLED_NAME = 'rtu.bin';
 const FLASHING = 'El dispositivo está grabando el firmware y se reiniciará automáticamente.';
+const URL_DONE = 'Descarga completa. El dispositivo se reiniciará automáticamente.';
+const RESUMED_DONE = 'Firmware actualizado. El dispositivo se reiniciará automáticamente.';
 
 // What a finished transfer shows, for the device itself and for the bridge.
 const sent = {
@@ -106,7 +110,7 @@ export function mount(container) {
     busy = value;
     updateButtons();
   };
-  const watch = (options, onOutcome) => watchUpdate({ status, period, ...options, onOutcome });
+  const watch = (options, onOutcome) => watchUpdate({ session, status, period, ...options, onOutcome });
 
   // A download the device runs itself: the progress card follows it and
   // tells how it ended.
@@ -126,19 +130,32 @@ export function mount(container) {
     setFileStatus(text, 'err');
     setBusy(false);
   };
-  const served = (done) => ({
-    running: ({ progress: shown }) => {
-      if (shown) showTransfer(progress, shown.written, shown.total);
-    },
-    succeeded: () => {
-      setFileStatus('');
-      progress.show();
-      showComplete(progress, done.label, '');
-      progress.setStatus(done.status);
-      setBusy(false);
-    },
-    failed: ({ text }) => fileFailed(text),
-  });
+  const served = (done) => {
+    const shows = {
+      running: ({ progress: shown }) => {
+        if (shown) showTransfer(progress, shown.written, shown.total);
+      },
+      succeeded: () => {
+        setFileStatus('');
+        progress.show();
+        showComplete(progress, done.label, '');
+        progress.setStatus(done.status);
+        setBusy(false);
+      },
+      failed: ({ text }) => fileFailed(text),
+    };
+    return (outcome) => shows[outcome.kind](outcome);
+  };
+
+  // Each kind of update: the label it is shown again with, and its view.
+  // The version-mismatch modal's update is a served image like a file's.
+  const VIEWS = {
+    device: { label: 'Iniciando transferencia…', view: served(sent.device) },
+    modal: { label: 'Iniciando transferencia…', view: served(sent.device) },
+    bridge: { label: 'Iniciando transferencia…', view: served(sent.bridge) },
+    url: { label: 'Esperando inicio de descarga…', view: watched(URL_DONE) },
+    resumed: { label: 'Actualización en curso…', view: watched(RESUMED_DONE) },
+  };
 
   async function updateFromFile() {
     const name = source.file ? source.file.name : BUNDLED_NAME;
@@ -152,9 +169,9 @@ export function mount(container) {
       const bytes = chosen.file ? new Uint8Array(await chosen.file.arrayBuffer()) : await readBundledFirmware();
       // The bridge module reports no status: the serving's answer decides.
       const baseline = bridge ? null : await readBaseline(status);
-      const view = served(sent[bridge ? 'bridge' : 'device']);
-      watch({ status: bridge ? null : status, baseline, serve: () => otaFromFile(bytes, name), imageSize: bytes.length },
-        (outcome) => view[outcome.kind](outcome));
+      const kind = bridge ? 'bridge' : 'device';
+      watch({ status: bridge ? null : status, baseline, serve: () => otaFromFile(bytes, name), imageSize: bytes.length, kind },
+        VIEWS[kind].view);
     } catch (error) {
       fileFailed(error.message);
     }
@@ -191,7 +208,7 @@ export function mount(container) {
       return;
     }
     progress.label.textContent = 'Esperando inicio de descarga…';
-    watch({ baseline }, watched('Descarga completa. El dispositivo se reiniciará automáticamente.'));
+    watch({ baseline, kind: 'url' }, VIEWS.url.view);
   }
 
   if (tcp) {
@@ -222,17 +239,30 @@ export function mount(container) {
     if (event.key === 'Enter' && !n.urlUpdate.disabled) updateFromUrl();
   });
 
-  status().then((ota) => {
-    if (!ota?.active || busy) return;
+  // The update of this session, still running or ended since the page was
+  // left, is shown again; otherwise one the device runs on its own is watched.
+  const attached = attachView((kind) => {
     setBusy(true);
-    progress.show('Actualización en curso…');
-    const { written, total } = counts(ota);
-    showTransfer(progress, written, total);
-    watch({ baseline: ota }, watched('Firmware actualizado. El dispositivo se reiniciará automáticamente.'));
-  }, () => {});
+    progress.show(VIEWS[kind].label);
+    return VIEWS[kind].view;
+  });
+  if (!attached) {
+    status().then((ota) => {
+      if (!ota?.active || busy || currentSession() !== session) return;
+      setBusy(true);
+      progress.show(VIEWS.resumed.label);
+      const { written, total } = counts(ota);
+      showTransfer(progress, written, total);
+      watch({ baseline: ota, kind: 'resumed' }, VIEWS.resumed.view);
+    }, () => {});
+  }
   if (tcp) {
     getStatus().then(({ version }) => {
       if (currentSession() === session && version < FIRMWARE_VERSION) n.latest.hidden = false;
     }, () => {});
   }
+  // The update goes on when the page is left; this page's view of it does not.
+  return () => {
+    for (const { view } of Object.values(VIEWS)) detachView(view);
+  };
 }

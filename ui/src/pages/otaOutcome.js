@@ -56,14 +56,14 @@ const newCounts = (r, s) => {
   return s.baseline !== null && now.written > 0 && now.total > 0 && !sameCounts(now, counts(s.baseline));
 };
 
-// What a reading means. The first row that matches decides; no row, keep
-// watching. Before the start nothing says a reading is of this download but
-// counts that differ from the baseline (the status read before the update);
-// after it (the download was seen active, every byte was served since, or the
-// device told how it failed), every inactive reading tells how it ended.
-const ACTIVE_READING = [
-  ['the image being served, whole', (r, s) => s.serving && whole(r), 'complete'],
-];
+// What an inactive reading means (an active one, whole or not, is progress:
+// a device checks the image it holds before it says how it went). The first
+// row that matches decides; no row, keep watching. Before the start nothing
+// says a reading is of this download but counts that differ from the
+// baseline (the status read before the update); after it (the download was
+// seen active, a connection was served since, or the device told how it
+// failed), every inactive reading tells how it ended, and any error it names
+// is this download's, even one the baseline already named.
 const INACTIVE_READING = {
   beforeStart: [
     ['the device names a failure it did not name before', namesNewFailure, 'failedInDevicesWords'],
@@ -71,7 +71,7 @@ const INACTIVE_READING = {
     ['new counts, whole: it ran between two polls', (r, s) => newCounts(r, s) && whole(r), 'complete'],
   ],
   afterStart: [
-    ['the device names a failure it did not name before', namesNewFailure, 'failedInDevicesWords'],
+    ['the device names a failure', (r) => deviceError(r) !== null, 'failedInDevicesWords'],
     ['every byte arrived', whole, 'complete'],
     ['cut short: a device that cuts a download keeps its counts', (r) => counts(r).total > 0, 'cutShort'],
     // Cleared counts: it finished between two polls, or restarted after it;
@@ -125,7 +125,9 @@ const asked = (e) => e.asked ?? e.at;
 // `servedAt`: when the latest connection was written every byte, unless the
 // device has since told a failure (then null until another one is).
 const afterServed = (s, e) => s.servedAt !== null && asked(e) >= s.servedAt;
-const begun = (s, e) => s.started || afterServed(s, e) || s.reported !== null;
+// A connection served after the baseline: the device began a new download.
+const connected = (s, e) => s.connectedAt !== null && asked(e) >= s.connectedAt;
+const begun = (s, e) => s.started || connected(s, e) || afterServed(s, e) || s.reported !== null;
 
 // Each event's facts, and the verdict its rows give (null: none).
 const EVENTS = {
@@ -135,7 +137,7 @@ const EVENTS = {
     const read = { ...s, readAny: true, failures: 0, failuresServed: 0 };
     if (r.active) {
       const last = counts(r);
-      return { state: { ...read, started: true, last, track: furtherPoint(s.track, e.at, last) }, verdict: firstMatch(ACTIVE_READING, r, s) };
+      return { state: { ...read, started: true, last, track: furtherPoint(s.track, e.at, last) }, verdict: null };
     }
     const phase = begun(s, e) ? 'afterStart' : 'beforeStart';
     return { state: read, verdict: firstMatch(INACTIVE_READING[phase], r, s, known) };
@@ -151,10 +153,12 @@ const EVENTS = {
     // Each connection is counted from 0: only a new one reaches the end again.
     // One the answer already told of keeps the time the answer gave: its
     // last events may come after the answer.
+    // The first event, or one falling back: a connection began.
     const sending = { written: e.sent, total: e.total };
     const told = s.servedAt !== null && s.answeredAt !== null;
     const servedAt = e.total > 0 && e.sent >= e.total && !told ? e.at : s.servedAt;
-    return { state: { ...s, sending, servedAt }, verdict: null };
+    const began = s.sending === null || e.sent < s.sending.written;
+    return { state: { ...s, sending, servedAt, connectedAt: began ? e.at : s.connectedAt }, verdict: null };
   },
   answer(s, e) {
     // A null answer: one connection was written every byte by now, whether
@@ -192,7 +196,7 @@ export function startState({ at, baseline = null, serving = false, limit = WATCH
     limit, baseline, serving, since: at, started, last,
     track: { total: last.total, furthest: last.written, near: [{ at, written: last.written }] },
     failures: 0, failuresServed: 0, readAny: baseline !== null,
-    sending: null, servedAt: null, answeredAt: null, reported: null,
+    sending: null, connectedAt: null, servedAt: null, answeredAt: null, reported: null,
   };
   return { ...s, outcome: { kind: 'running', progress: progressOf(s) } };
 }

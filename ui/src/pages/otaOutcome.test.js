@@ -93,8 +93,20 @@ test('every way a device downloads ends as the device itself tells it, in time',
     // A whole image, however the device ends the connection or goes on.
     ['300,000 bytes at once, whole, then reset', { tries: [{ at: 10, total: FILE, rate: LAN }] }, {},
       [['succeeded', ...soonAfter(60)]]],
-    ['whole, still reported active', { tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, at(FILE, FILE)]] }, {},
-      [['succeeded', ...soonAfter(60)]]],
+    // An active reading is progress, whole or not: the device may yet refuse the image.
+    ['whole, still reported active for good', { tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, at(FILE, FILE)]] }, {},
+      [[TIMEOUT_TEXT, ...AT_THE_LIMIT]]],
+    ['whole, active for 2 s while it checks the image, then its own words', {
+      tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, at(FILE, FILE)], [2000, ended(FILE, FILE, REFUSED)]],
+    }, {}, [[`for now: ${REFUSED}`, ...soonAfter(2060)], [REFUSED, ...AT_THE_LIMIT]]],
+    // The same bad image again: the status before the update already named the failure.
+    ['the baseline\'s words again, after every byte was served', {
+      baseline: ended(FILE, FILE, REFUSED), tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, ended(FILE, FILE, REFUSED)]],
+    }, {}, [[`for now: ${REFUSED}`, ...soonAfter(60)], [REFUSED, ...AT_THE_LIMIT]]],
+    ['the baseline\'s words again, after checking the image', {
+      baseline: ended(FILE, FILE, REFUSED), tries: [{ at: 10, total: FILE, rate: LAN }],
+      after: [[0, at(FILE, FILE)], [2000, ended(FILE, FILE, REFUSED)]],
+    }, {}, [[`for now: ${REFUSED}`, ...soonAfter(2060)], [REFUSED, ...AT_THE_LIMIT]]],
     ['whole, then restarting at once: no status can be read', { tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, 'silent']] }, {},
       [['succeeded', 60, 60 + 3 * 2100]]],
     ['whole, then restarted with its counts cleared', { tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, idle]] }, {},
@@ -130,6 +142,10 @@ test('every way a device downloads ends as the device itself tells it, in time',
       tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000 }, { at: 3032, total: FILE, rate: LAN, cut: 165_000 }],
     }, {}, [[`for now: ${CUT}`, ...soonAfter(32)], [`for now: ${cutText(165_000, FILE)}`, ...soonAfter(3060)],
       [cutText(165_000, FILE), ...soonAfter(SERVING_LIMIT)]]],
+    // The new connection tells that a new download began: the same counts are news.
+    ['a second update after a cut, cut at the same counts', {
+      baseline: ended(135_000, FILE), tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000 }],
+    }, {}, [[`for now: ${CUT}`, ...soonAfter(32)], [CUT, ...soonAfter(SERVING_LIMIT)]]],
     ['a second update after a cut, cut at 60 %', {
       baseline: ended(135_000, FILE), tries: [{ at: 10, total: FILE, rate: LAN, cut: 180_000 }],
     }, {}, [[`for now: ${cutText(180_000, FILE)}`, ...soonAfter(40)], [cutText(180_000, FILE), ...soonAfter(SERVING_LIMIT)]]],
@@ -218,7 +234,7 @@ test('the device\'s readings decide against the baseline: before the start, afte
   // [name, baseline, replies, outcome, what the view shows at the end (failures)]
   const cases = [
     // Before the start.
-    ['active: started, then followed to its end', ended(0, 0, unreachable), [at(4096, 300_000), ended(300_000, 300_000, unreachable)], 'ok'],
+    ['active: started, then followed to its end', ended(0, 0, unreachable), [at(4096, 300_000), ended(300_000, 300_000)], 'ok'],
     ['a new failure in the device\'s words', ended(0, 0), [ended(0, 0, unreachable)], unreachable, ['0%', '', '']],
     ['another text counts as new', ended(0, 0, 'DNS caído'), [ended(0, 0, unreachable)], unreachable],
     ['new counts cut short', ended(0, 0), [ended(350_000, 1_000_000)], cutText(350_000, 1_000_000), ['35%', '35%', '342 KB de 977 KB']],
@@ -240,8 +256,9 @@ test('the device\'s readings decide against the baseline: before the start, afte
       'Firma de imagen inválida', ['100%', '100%', '293 KB de 293 KB']],
     ['active and whole, then refused', ended(0, 0), [at(300_000, 300_000), ended(300_000, 300_000, 'Firma de imagen inválida')],
       'Firma de imagen inválida'],
-    ['the baseline\'s failure again, whole', ended(0, 0, unreachable), [at(4096, 300_000), ended(300_000, 300_000, unreachable)], 'ok'],
-    ['the baseline\'s failure again, nothing arrived', ended(0, 0, unreachable), [at(0, 0), ended(0, 0, unreachable)], NOT_STARTED_TEXT],
+    // Once started, the device's words are this download's, whatever the baseline said.
+    ['the baseline\'s failure again, whole', ended(0, 0, unreachable), [at(4096, 300_000), ended(300_000, 300_000, unreachable)], unreachable],
+    ['the baseline\'s failure again, nothing arrived', ended(0, 0, unreachable), [at(0, 0), ended(0, 0, unreachable)], unreachable],
     ['cut short', oldDownload, [at(4096, 300_000), ended(100_000, 300_000)], cutText(100_000, 300_000)],
     ['cut short in the device\'s words', oldDownload, [at(4096, 300_000), ended(100_000, 300_000, 'enlace caído')], 'enlace caído'],
     ['no size was ever known', ended(0, 0), [at(0, 0), ended(0, 0)], NOT_STARTED_TEXT, ['0%', '', '']],
@@ -286,7 +303,9 @@ test('while the program serves the image, the device\'s account decides and the 
       [CUT, true, false]],
     ['cut, served whole, whole when read again', ended(0, 0), [ended(135_000, 300_000), whole], [[1, answered()]], 'succeeded'],
     ['whole once seen active', ended(0, 0), [at(4096, 300_000), whole], [], 'succeeded'],
-    ['active and whole', ended(0, 0), [at(300_000, 300_000)], [], 'succeeded'],
+    ['active and whole: it may yet refuse the image', ended(0, 0), [at(300_000, 300_000)], [[1, served(300_000)], [1, answered()]], RUNNING],
+    ['active and whole, then refused', ended(0, 0), [at(300_000, 300_000), at(300_000, 300_000), ended(300_000, 300_000, REFUSED)],
+      [[1, served(300_000)], [1, answered()]], [REFUSED, true, true]],
     ['the same whole counts as before, once every byte was served', whole, [whole], [[1, served(300_000)]], 'succeeded'],
     ['the same whole counts as before, nothing served', whole, [whole], [], RUNNING],
     ['the same cut as before, once every byte was served', ended(135_000, 300_000), [ended(135_000, 300_000)], [[1, answered()]],
@@ -356,4 +375,44 @@ test('a reading tells of the served image only when it was asked after every byt
   const failed = (asked) => ({ type: 'readFailed', at: asked + 10, asked });
   assert.deepEqual(run([{ type: 'reading', at: 50, status: at(4096, FILE) }, failed(90), served, failed(200), failed(300), failed(400)]),
     ['running', 'running', 'running', 'running', 'running', 'succeeded']);
+});
+
+// A read is on its way while the serving ends or answers: what it tells is
+// of the time it was asked. Cleared counts asked before then neither end the
+// download early nor fail one that worked; the next read decides.
+test('a reading asked before the serving\'s end or answer and received after it tells nothing of the end', () => {
+  const reading = (asked, status) => ({ type: 'reading', at: asked + 20, asked, status });
+  const active = reading(0, at(8192, FILE));
+  const servedWhole = { type: 'served', at: 100, sent: FILE, total: FILE };
+  const answered = { type: 'answer', at: 100, error: null };
+  const cut = ended(135_000, FILE);
+  // [name, baseline, events, what each event leaves]
+  const cases = [
+    ['cleared, asked before the last byte was served, then the cut', idle, [active, servedWhole, reading(90, idle), reading(200, cut)],
+      ['running', 'running', 'running', `for now: ${CUT}`]],
+    ['cleared, asked before the answer, then the cut', idle, [active, answered, reading(90, idle), reading(200, cut)],
+      ['running', 'running', 'running', `for now: ${CUT}`]],
+    ['whole and active, asked before the answer, then the device\'s words', idle,
+      [active, answered, reading(90, at(FILE, FILE)), reading(200, ended(FILE, FILE, REFUSED))],
+      ['running', 'running', 'running', `for now: ${REFUSED}`]],
+    ['cleared, asked before the answer, then cleared again', idle, [active, answered, reading(90, idle), reading(200, idle)],
+      ['running', 'running', 'running', 'succeeded']],
+    ['cleared, asked before the last byte was served, then whole', idle, [active, servedWhole, reading(90, idle), reading(200, ended(FILE, FILE))],
+      ['running', 'running', 'running', 'succeeded']],
+    ['silent, one read asked before the last byte was served', idle,
+      [active, servedWhole, { type: 'readFailed', at: 110, asked: 90 }, { type: 'readFailed', at: 210, asked: 200 },
+        { type: 'readFailed', at: 310, asked: 300 }, { type: 'readFailed', at: 410, asked: 400 }],
+      ['running', 'running', 'running', 'running', 'running', 'succeeded']],
+    ['the old cut, asked before the connection began, then the new download', cut,
+      [{ type: 'served', at: 100, sent: 4096, total: FILE }, reading(90, cut), reading(200, at(8192, FILE))],
+      ['running', 'running', 'running']],
+  ];
+  const seen = cases.map(([name, baseline, events]) => {
+    let state = startState({ at: 0, baseline, serving: true });
+    return [name, events.map((event) => {
+      ({ state } = decide(state, event));
+      return named(state.outcome);
+    })];
+  });
+  assert.deepEqual(seen, cases.map(([name, , , expected]) => [name, expected]));
 });

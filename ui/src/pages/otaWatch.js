@@ -1,23 +1,27 @@
 // Watches one firmware update at a time: reads the device's status every
 // period, hears what the image server serves, waits for the serving
-// command's answer, and hands each new outcome (otaOutcome.js) to the view.
+// command's answer, and hands each new outcome (otaOutcome.js) to the views
+// attached to it. The update belongs to the session it began in: once
+// another session is current it ends without a word.
 import { listen } from '../bridge.js';
-import { getOtaStatus } from '../deviceApi.js';
+import { endOtaServing, getOtaStatus } from '../deviceApi.js';
 import { errorText } from '../invokeQueue.js';
 import { currentSession } from '../session.js';
 import { decide, isFinal, startState } from './otaOutcome.js';
 
-// The stop function of the watch running now.
-let current = null;
+// The latest update: { session, kind, outcome, views, running, told, stop }.
+// Kept once it ended without a view to tell (`told` false), so that the page
+// shown again in its session tells how it ended, once.
+let latest = null;
 
-/** Ends the update being watched, if any: its later replies, events and answer are dropped. */
+/** Ends the update being watched, if any, and forgets it: its later replies, events and answer are dropped. */
 export function endWatch() {
-  current?.();
+  latest?.stop();
+  latest = null;
 }
 
-/** Reads the status of the session current now; once another session is current it fails. */
-export function sessionStatus() {
-  const session = currentSession();
+/** Reads the status of `session`; once another session is current it fails. */
+export function sessionStatus(session = currentSession()) {
   return () => (currentSession() === session ? getOtaStatus() : Promise.reject(new Error('Sesión desconectada')));
 }
 
@@ -30,36 +34,72 @@ export const readBaseline = (status) => status().catch(() => status()).catch(() 
 const isStatus = (reply) => typeof reply === 'object' && reply !== null && 'active' in reply;
 
 /**
- * Starts watching an update, ending the one watched before. `status`: reads
- * the device's status (null: it reports none); `baseline`: the status read
- * before the update; `serve`: starts the command that serves the image and
- * returns its promise (none when the device downloads from elsewhere);
- * `imageSize`: the served image's bytes, which tell its progress events
- * from any other; `onOutcome(outcome)`: each change of the outcome. Returns
- * the function that ends the watch.
+ * Shows the latest update of the current session through the view that
+ * `viewFor(kind)` returns: its outcome now, and each change while it runs;
+ * an update that ended while no view was attached, its end once. False when
+ * there is nothing to show.
  */
-export function watchUpdate({ status, period, baseline = null, serve = null, imageSize = 0, limit, onOutcome }) {
+export function attachView(viewFor) {
+  const update = latest;
+  if (!update || update.session !== currentSession() || update.told) return false;
+  const view = viewFor(update.kind);
+  if (update.running) update.views.add(view);
+  else update.told = true;
+  view(update.outcome);
+  return true;
+}
+
+/** `view` is told nothing more of the update watched now. */
+export function detachView(view) {
+  latest?.views.delete(view);
+}
+
+/**
+ * Starts watching an update of `session` (the current one unless given),
+ * ending the one watched before; nothing starts once another session is
+ * current. `status`: reads the device's status (null: it reports none);
+ * `baseline`: the status read before the update; `serve`: starts the
+ * command that serves the image and returns its promise (none when the
+ * device downloads from elsewhere); `imageSize`: the served image's bytes,
+ * which tell its progress events from any other; `kind`: what the update
+ * is, for a view attached later; `onOutcome(outcome)`: the first view.
+ * Returns the function that ends the watch.
+ */
+export function watchUpdate({
+  session = currentSession(), status, period, baseline = null, serve = null, imageSize = 0, limit, kind = null, onOutcome,
+}) {
   endWatch();
+  if (currentSession() !== session) return () => {};
   let state = startState({ at: Date.now(), baseline, serving: serve !== null, limit });
   let shown = JSON.stringify(state.outcome);
-  let ended = false;
   const ends = [];
-  const stop = () => {
-    ended = true;
-    for (const end of ends.splice(0)) end();
-    if (current === stop) current = null;
+  const update = {
+    session, kind, outcome: state.outcome, views: new Set(onOutcome ? [onOutcome] : []), running: true, told: false,
   };
-  current = stop;
+  update.stop = () => {
+    update.running = false;
+    update.views.clear();
+    for (const end of ends.splice(0)) end();
+  };
+  latest = update;
 
   const feed = (event) => {
-    if (ended) return;
+    if (!update.running) return;
+    if (currentSession() !== session) {
+      endWatch();
+      return;
+    }
     ({ state } = decide(state, { at: Date.now(), ...event }));
     const outcome = JSON.stringify(state.outcome);
-    if (outcome !== shown) {
-      shown = outcome;
-      onOutcome(state.outcome);
-    }
-    if (isFinal(state.outcome)) stop();
+    if (outcome === shown) return;
+    shown = outcome;
+    update.outcome = state.outcome;
+    for (const view of [...update.views]) view(state.outcome);
+    if (!isFinal(state.outcome)) return;
+    update.told = update.views.size > 0;
+    update.stop();
+    // Told how it ended: nothing more is served to anyone.
+    if (serve) endOtaServing().catch(() => {});
   };
 
   // One read out at a time: reads piling up in the command queue behind a
@@ -67,7 +107,7 @@ export function watchUpdate({ status, period, baseline = null, serve = null, ima
   let out = false;
   let again = false;
   const read = async () => {
-    if (!status || out || ended) return;
+    if (!status || out || !update.running) return;
     out = true;
     const asked = Date.now();
     let event;
@@ -104,5 +144,5 @@ export function watchUpdate({ status, period, baseline = null, serve = null, ima
       readSoon();
     }, (error) => feed({ type: 'answer', error: errorText(error) }));
   }
-  return stop;
+  return update.stop;
 }

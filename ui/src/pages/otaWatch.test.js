@@ -8,7 +8,9 @@ import {
 } from './otaOutcome.js';
 import { showWatched } from './otaProgress.js';
 import { idle, simulatedDownload } from './simulatedDownload.js';
-import { endWatch, readBaseline, sessionStatus, watchUpdate } from './otaWatch.js';
+import {
+  attachView, detachView, endWatch, readBaseline, sessionStatus, watchUpdate,
+} from './otaWatch.js';
 
 console.debug = () => {};
 console.error = () => {};
@@ -63,6 +65,7 @@ function mockedDevice(t, device, latency = 20) {
     servings,
     mostOut: () => mostOut,
     statusCalls: () => bridge.calls.filter(([command]) => command === 'rtu_get_ota_status').length,
+    endServingCalls: () => bridge.calls.filter(([command]) => command === 'rtu_ota_end_serving').length,
   };
 }
 
@@ -92,11 +95,12 @@ async function fileUpdate(t, size = FILE) {
   const baseline = await until(t, readBaseline(status));
   const begun = Date.now();
   const seen = [];
+  const view = (outcome) => seen.push([Date.now() - begun, named(outcome)]);
   const stop = watchUpdate({
-    status, period: PERIOD, baseline, serve: () => otaFromFile(new Uint8Array(size).fill(1), 'rtu.bin'), imageSize: size,
-    onOutcome: (outcome) => seen.push([Date.now() - begun, named(outcome)]),
+    status, period: PERIOD, baseline, serve: () => otaFromFile(new Uint8Array(size).fill(1), 'rtu.bin'), imageSize: size, kind: 'device',
+    onOutcome: view,
   });
-  return { seen, stop, decisions: () => seen.filter(([, outcome]) => outcome !== 'running') };
+  return { seen, view, stop, decisions: () => seen.filter(([, outcome]) => outcome !== 'running') };
 }
 
 // What the image server reports serving, every chunk up to `sent` bytes.
@@ -105,21 +109,28 @@ function serve(upTo, total = FILE) {
   bridge.emit('ota-progress', { sent: upTo, total });
 }
 
-test('a file the device cuts: named at the first poll while the serving listens, replaced by the success of its own retry', async (t) => {
-  // Cut at 45 % at once; 3 s later it takes the whole image from the same server.
+// A file update the device cut at 45 % at once, 2.1 s on; `set(status)`
+// changes what the device reports from then on.
+async function cutUpdate(t) {
   let now = idle;
   const device = mockedDevice(t, { status: () => now });
   const update = await fileUpdate(t);
   now = ended(135_000, FILE);
   serve(135_000);
   await advance(t, 2100);
+  return { device, update, set: (status) => { now = status; } };
+}
+
+test('a file the device cuts: named at the first poll while the serving listens, replaced by the success of its own retry', async (t) => {
+  // Cut at 45 % at once; 3 s later it takes the whole image from the same server.
+  const { device, update, set } = await cutUpdate(t);
   assert.deepEqual(update.decisions(), [[2020, `for now: ${cutText(135_000, FILE)}`]], 'the cut, within a poll');
   // The watch and the subscription go on while the serving listens.
   assert.equal(bridge.listening('ota-progress'), 1);
   const readsAtCut = device.statusCalls();
   await advance(t, 900);
   serve(FILE);
-  now = ended(FILE, FILE);
+  set(ended(FILE, FILE));
   device.servings[0].resolve(null);
   await advance(t, 100);
   assert.ok(device.statusCalls() > readsAtCut, 'still reading');
@@ -434,4 +445,149 @@ test('after the start: how the download ends, how long a moving download is wait
   }
   // Every case is run before any is judged.
   assert.deepEqual(seen, cases.map(([name, , , expected, decidedAt, endView]) => [name, expected, decidedAt, endView, '1 read(s) out at once']));
+});
+
+// A page left and shown again attaches a new view to the update's one watch.
+test('a view attached later is told the latest outcome and each change; after the end, how it ended', async (t) => {
+  // Cut at 45 % at once; about 5 s later it takes the whole image.
+  const { device, update, set } = await cutUpdate(t);
+  const cut = `for now: ${cutText(135_000, FILE)}`;
+  // Shown again: attached to the running watch, which goes on alone.
+  const again = [];
+  const againView = (outcome) => again.push(named(outcome));
+  assert.equal(attachView((kind) => { again.push(kind); return againView; }), true);
+  assert.deepEqual(again, ['device', cut]);
+  const reads = device.statusCalls();
+  await advance(t, 3 * PERIOD, 100);
+  assert.equal(device.statusCalls() - reads, 3, 'one watch: one read a period');
+  serve(FILE);
+  set(ended(FILE, FILE));
+  device.servings[0].resolve(null);
+  await advance(t, 100);
+  assert.deepEqual(again, ['device', cut, 'succeeded']);
+  assert.equal(update.seen.at(-1)[1], 'succeeded', 'the first view is told too');
+  // Told to the views attached: a page shown after the end starts afresh.
+  assert.equal(attachView(() => () => {}), false);
+  assert.deepEqual(again, ['device', cut, 'succeeded']);
+});
+
+test('an update that ended while no view was attached is told to the next view, once', async (t) => {
+  let now = at(100_000, FILE);
+  const device = mockedDevice(t, { status: () => now });
+  const update = await fileUpdate(t);
+  detachView(update.view);
+  now = ended(FILE, FILE);
+  serve(FILE);
+  device.servings[0].resolve(null);
+  await advance(t, 3 * PERIOD, 100);
+  assert.deepEqual(update.seen, []);
+  const late = [];
+  assert.equal(attachView((kind) => { late.push(kind); return (outcome) => late.push(named(outcome)); }), true);
+  assert.deepEqual(late, ['device', 'succeeded']);
+  assert.equal(attachView(() => () => {}), false, 'once');
+});
+
+test('a view detached is told nothing more, and a page of another session finds no update', async (t) => {
+  let now = idle;
+  mockedDevice(t, { status: () => now });
+  const told = [];
+  const view = (outcome) => told.push(named(outcome));
+  const update = await fileUpdate(t);
+  attachView(() => view);
+  detachView(view);
+  now = at(100_000, FILE);
+  await advance(t, 2100);
+  assert.deepEqual(told, ['running']);
+  assert.deepEqual(update.seen.map(([, outcome]) => outcome), ['running'], 'the update went on');
+  openSession({ kind: 'tcp', host: 'other', token: 't' });
+  assert.equal(attachView(() => view), false);
+  now = ended(FILE, FILE);
+  await advance(t, 2 * PERIOD, 100);
+  assert.deepEqual(told, ['running']);
+});
+
+// Every byte was served and answered, so three failed reads in a row would
+// be the device restarting to flash: reads refused for the session's end
+// must not count as those.
+test('a watch ends with its session: nothing more is told, read or served', async (t) => {
+  // [how the session ends]
+  const cases = [
+    ['"Desconectar"', () => disconnectSession()],
+    ['another login', () => openSession({ kind: 'tcp', host: 'b', token: 't' })],
+    ['the same device logged in again', () => openSession({ kind: 'tcp', host: 'h', token: 't2' })],
+  ];
+  for (const [name, end] of cases) {
+    await t.test(name, async (row) => {
+      let now = at(100_000, FILE);
+      // Each read takes 1.5 s: one is on its way when the session ends.
+      const device = mockedDevice(row, { status: () => now }, 1500);
+      const update = await fileUpdate(row);
+      serve(FILE);
+      device.servings[0].resolve(null);
+      await advance(row, PERIOD + 500, 50);
+      const told = update.seen.length;
+      await end();
+      now = ended(FILE, FILE);
+      const reads = device.statusCalls();
+      await advance(row, 10 * PERIOD, 100);
+      assert.equal(update.seen.length, told, JSON.stringify(update.seen));
+      assert.equal(device.statusCalls(), reads, 'no read after the session ended');
+      assert.equal(device.endServingCalls(), 0, 'the serving may finish its transfer');
+      assert.equal(attachView(() => () => {}), false);
+    });
+  }
+});
+
+test('the serving is ended once at a final outcome of an image the program serves, never otherwise', async (t) => {
+  // [case, the update is served, what happens, end_serving calls]
+  const cases = [
+    ['served, the device holds it whole', true, async (device, row) => {
+      device.set(ended(FILE, FILE));
+      serve(FILE);
+      device.servings[0].resolve(null);
+      await advance(row, PERIOD);
+    }, 1],
+    ['served, the serving fails', true, async (device, row) => {
+      device.servings[0].reject('Connection reset by peer');
+      await advance(row, PERIOD);
+    }, 1],
+    ['served, cut: the device may still come back', true, async (device, row) => {
+      device.set(ended(135_000, FILE));
+      serve(135_000);
+      await advance(row, 5 * PERIOD, 100);
+    }, 0],
+    ['served, replaced by a new update', true, async (device, row) => {
+      endWatch();
+      device.set(ended(FILE, FILE));
+      await advance(row, 3 * PERIOD, 100);
+    }, 0],
+    ['a URL download, whole', false, async (device, row) => {
+      device.set(at(4096, FILE));
+      await advance(row, PERIOD);
+      device.set(ended(FILE, FILE));
+      await advance(row, 2 * PERIOD, 100);
+    }, 0],
+  ];
+  for (const [name, served, happens, calls] of cases) {
+    await t.test(name, async (row) => {
+      let now = idle;
+      const device = mockedDevice(row, { status: () => now });
+      device.set = (status) => { now = status; };
+      const status = sessionStatus();
+      const baseline = await until(row, readBaseline(status));
+      const seen = [];
+      watchUpdate({
+        status, period: PERIOD, baseline, imageSize: FILE,
+        serve: served ? () => otaFromFile(new Uint8Array(FILE).fill(1), 'rtu.bin') : null,
+        onOutcome: (outcome) => seen.push(named(outcome)),
+      });
+      await advance(row, 10);
+      await happens(device, row);
+      row.diagnostic(JSON.stringify(seen));
+      assert.equal(device.endServingCalls(), calls, JSON.stringify(seen));
+      if (calls) assert.ok(isFinal({ kind: seen.at(-1) === 'succeeded' ? 'succeeded' : 'failed' }));
+      await advance(row, 5 * PERIOD, 100);
+      assert.equal(device.endServingCalls(), calls, 'once');
+    });
+  }
 });

@@ -3,11 +3,13 @@
 // Modbus TCP answers. Both send the image packaged with the program.
 import { listen } from '../bridge.js';
 import { FIRMWARE_VERSION, formatFirmwareVersion } from '../constants.js';
-import { getStatus, otaFromFile, otaLegacy, readBundledFirmware } from '../deviceApi.js';
+import {
+  endOtaServing, getStatus, otaFromFile, otaLegacy, readBundledFirmware,
+} from '../deviceApi.js';
 import { byId, el } from '../dom.js';
 import { COMPLETE_LABEL, showComplete, showTransfer } from '../pages/otaProgress.js';
 import { endWatch, readBaseline, sessionStatus, watchUpdate } from '../pages/otaWatch.js';
-import { sessionKind } from '../session.js';
+import { currentSession, sessionKind } from '../session.js';
 import { navigateTo } from './frame.js';
 
 const POLL_MS = 1000;
@@ -95,6 +97,8 @@ async function updateNow(parts) {
     navigateTo('maintenance', 1);
     return;
   }
+  // The update and its watch belong to the session of the click.
+  const session = currentSession();
   endWatch();
   parts.cancel.disabled = true;
   parts.confirm.disabled = true;
@@ -104,9 +108,10 @@ async function updateNow(parts) {
   try {
     const image = await readBundledFirmware();
     parts.setStatus(TRANSFERRING);
-    const status = sessionStatus();
+    const status = sessionStatus(session);
     watchUpdate({
-      status, period: POLL_MS, baseline: await readBaseline(status), serve: () => otaFromFile(image, BUNDLED_NAME), imageSize: image.length,
+      session, status, period: POLL_MS, baseline: await readBaseline(status), kind: 'modal',
+      serve: () => otaFromFile(image, BUNDLED_NAME), imageSize: image.length,
       onOutcome: (outcome) => UPDATE_NOW[outcome.kind](parts, outcome),
     });
   } catch (error) {
@@ -144,6 +149,7 @@ async function updateLegacy(parts, host) {
   parts.confirm.disabled = true;
   parts.setStatus(READING);
   let unlisten = () => {};
+  let serving = false;
   try {
     unlisten = await listen('ota-progress', ({ payload }) => {
       parts.block.hidden = false;
@@ -151,6 +157,7 @@ async function updateLegacy(parts, host) {
     });
     const image = await readBundledFirmware();
     parts.setStatus(TRANSFERRING);
+    serving = true;
     await otaLegacy(host, image);
     parts.block.hidden = false;
     showComplete(parts, COMPLETE_LABEL);
@@ -161,6 +168,8 @@ async function updateLegacy(parts, host) {
     parts.fail(error.message);
   } finally {
     unlisten();
+    // Told how it ended: nothing more is served to anyone.
+    if (serving) endOtaServing().catch(() => {});
   }
 }
 
