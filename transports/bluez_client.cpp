@@ -280,13 +280,13 @@ BtError BluezBus::discover_services(const std::string& device) {
   auto limit = std::chrono::steady_clock::now() + kServicesLimit;
   for (;;) {
     GError* error = nullptr;
-    Variant reply = call(connection_, device, kProperties, "Get", g_variant_new("(ss)", kDevice, "ServicesResolved"),
-                         &error);
+    Variant reply = call(connection_, device, kProperties, "GetAll", g_variant_new("(s)", kDevice), &error);
     if (!reply) return error_text(error);
-    Variant boxed(g_variant_get_child_value(reply.get(), 0));
-    Variant resolved(g_variant_get_variant(boxed.get()));
-    if (g_variant_is_of_type(resolved.get(), G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(resolved.get()))
-      return std::nullopt;
+    Variant all(g_variant_get_child_value(reply.get(), 0));
+    gboolean resolved = FALSE, connected = TRUE;
+    if (g_variant_lookup(all.get(), "ServicesResolved", "b", &resolved) && resolved) return std::nullopt;
+    // Let go meanwhile, by a disconnect or by the device: nothing will resolve any more.
+    if (g_variant_lookup(all.get(), "Connected", "b", &connected) && !connected) return "Not connected";
     if (std::chrono::steady_clock::now() >= limit)
       return "Timed out after " + std::to_string(kServicesLimit.count()) + "s";
     std::this_thread::sleep_for(kServicesPoll);

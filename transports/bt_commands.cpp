@@ -34,14 +34,26 @@ using Doorbell = asio::experimental::concurrent_channel<void(asio::error_code, b
 // Blocking calls below take a named lambda: GCC 12 mis-copies lambda
 // temporaries that live across a co_await.
 
-// Disconnects and forgets the connected device; errors of the disconnect do not matter.
-asio::awaitable<void> drop_connection(BtState& state) {
+constexpr const char* kNoLink = "No hay conexión BT activa";
+
+// Connects on their way are left alone by a new connect, closed by a disconnect.
+enum class Dropping { link, link_and_attempts };
+
+// Ends the calls on the connected device's link, disconnects the device and
+// forgets it; errors of the disconnect do not matter. Closing the attempts
+// disconnects their devices as well (the wakes of their closures), under the
+// same lock as their storing, so that none is stored afterwards.
+asio::awaitable<void> drop_connection(BtState& state, Dropping dropping) {
   {
     auto guard = co_await state.connected_peripheral.lock.lock();
-    if (auto previous = std::exchange(state.connected_peripheral.value, std::nullopt)) {
-      auto disconnect = [previous = *previous] { return previous.bus->disconnect(previous.path); };
-      co_await blocking(std::move(disconnect));
-    }
+    auto previous = std::exchange(state.connected_peripheral.value, std::nullopt);
+    if (previous) previous->closure->close();
+    auto disconnect = [&state, previous, dropping] {
+      if (previous) previous->peripheral.bus->disconnect(previous->peripheral.path);
+      if (dropping == Dropping::link_and_attempts) state.connecting.close_all();
+      return true;  // blocking() hands back a value
+    };
+    co_await blocking(std::move(disconnect));
   }
   auto guard = co_await state.rpc_characteristic.lock.lock();
   state.rpc_characteristic.value.reset();
@@ -121,7 +133,8 @@ asio::awaitable<Reply> list_bt_devices(BtState& state) {
 }
 
 asio::awaitable<Reply> bt_connect(BtState& state, NameText address) {
-  co_await drop_connection(state);
+  LinkAttempts::Attempt attempt(state.connecting);
+  co_await drop_connection(state, Dropping::link);
 
   std::optional<BtPeripheral> device;
   {
@@ -137,30 +150,41 @@ asio::awaitable<Reply> bt_connect(BtState& state, NameText address) {
   }
   if (!device) co_return Reply::fail("Dispositivo no encontrado, volvé a escanear");
 
+  // A disconnect from here on drops the link that this attempt brings up.
+  auto disconnect = [device = *device] { return device.bus->disconnect(device.path); };
+  auto drop_on_close = attempt.closure()->watch(disconnect);
+  if (!drop_on_close) co_return Reply::fail(kNoLink);
   auto connect = [device = *device] { return prepare(device); };
   auto prepared = co_await blocking(std::move(connect));
-  if (!prepared.value) co_return Reply::fail(prepared.error);
+  if (!prepared.value) co_return Reply::fail(attempt.closure()->closed() ? kNoLink : prepared.error);
   {
     auto guard = co_await state.rpc_characteristic.lock.lock();
     state.rpc_characteristic.value = std::move(*prepared.value);
   }
   auto guard = co_await state.connected_peripheral.lock.lock();
-  state.connected_peripheral.value = std::move(device);
+  if (attempt.closure()->closed()) {
+    // The device may have come up after the disconnect's own drop.
+    co_await blocking(std::move(disconnect));
+    co_return Reply::fail(kNoLink);
+  }
+  drop_on_close.reset();
+  state.connected_peripheral.value = BtLink{std::move(*device), attempt.closure()};
   co_return Reply::ok();
 }
 
 asio::awaitable<Reply> bt_disconnect(BtState& state) {
-  co_await drop_connection(state);
+  co_await drop_connection(state, Dropping::link_and_attempts);
   co_return Reply::ok();
 }
 
 asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params) {
-  auto turn = co_await state.op_lock.lock();
-  BtPeripheral device;
+  // The link is read on arrival: a call that waits for its turn ends with
+  // that link's close, and never goes out over the next one.
+  BtLink link;
   {
     auto guard = co_await state.connected_peripheral.lock.lock();
-    if (!state.connected_peripheral.value) co_return Reply::fail("No hay conexión BT activa");
-    device = *state.connected_peripheral.value;
+    if (!state.connected_peripheral.value) co_return Reply::fail(kNoLink);
+    link = *state.connected_peripheral.value;
   }
   BtCharacteristic characteristic;
   {
@@ -169,15 +193,22 @@ asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params) {
       co_return Reply::fail("Característica JSON RPC (0xABF2) no disponible: actualizá el firmware del Halvin");
     characteristic = *state.rpc_characteristic.value;
   }
+  auto turn = co_await state.op_lock.lock();
+  const BtPeripheral& device = link.peripheral;
 
   // Members by name: "method" then "params", as the device expects.
   auto writes = rpc_request_writes(compact(Json{{"method", method}, {"params", std::move(params)}}));
 
   auto executor = co_await asio::this_coro::executor;
   auto doorbell = std::make_shared<Doorbell>(executor, 1);
-  auto queue = std::make_shared<BtNotificationQueue>([doorbell] { doorbell->try_send(asio::error_code(), true); });
+  auto ring = [doorbell] { doorbell->try_send(asio::error_code(), true); };
+  // Closing the link ends the call at once, whatever step it is at.
+  auto on_close = link.closure->watch(ring);
+  if (!on_close) co_return Reply::fail(kNoLink);
+  auto queue = std::make_shared<BtNotificationQueue>(ring);
   auto open_stream = [device, queue] { return device.bus->notifications(device.path, queue); };
   auto opened = co_await blocking(std::move(open_stream));
+  if (link.closure->closed()) co_return Reply::fail(kNoLink);
   if (!opened.value) co_return Reply::fail(opened.error);
   auto stream = std::move(*opened.value);
 
@@ -185,13 +216,16 @@ asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params) {
     auto write = [device, path = characteristic.path, bytes = std::move(bytes)] {
       return device.bus->write(path, bytes);
     };
-    if (auto error = co_await blocking(std::move(write))) co_return Reply::fail("BLE write error: " + *error);
+    auto error = co_await blocking(std::move(write));
+    if (link.closure->closed()) co_return Reply::fail(kNoLink);
+    if (error) co_return Reply::fail("BLE write error: " + *error);
   }
 
   auto deadline = std::chrono::steady_clock::now() + state.timings.rpc;
   asio::steady_timer timer(executor, deadline);
   RpcReplyAssembler reply;
   for (;;) {
+    if (link.closure->closed()) co_return Reply::fail(kNoLink);
     // Notifications that are already here count, even when the deadline has passed meanwhile.
     bool ended = false;
     for (auto& notification : queue->take(ended)) {

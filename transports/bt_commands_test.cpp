@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -263,6 +267,64 @@ TEST_F(Bluetooth, ConcurrentCallsRunOneAfterTheOther) {
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0]["method"], "first");
   EXPECT_EQ(requests[1]["method"], "second");
+}
+
+// Closing the link, by a disconnect or by a connect to another device, ends
+// the call that waits for its reply and those queued behind it at once: long
+// before their time-out, and without any of the queued ones going out.
+TEST_F(Bluetooth, ClosingTheLinkEndsItsCallsAtOnce) {
+  constexpr const char* kOther = "C0:FF:EE:00:00:02";
+  state.timings.rpc = 60s;  // beyond the waits below: only the close can end the calls in time
+  bluez.add_adapter();
+  bluez.add_halvin(kHalvin);
+  bluez.add_halvin(kOther);
+  ASSERT_TRUE(scan().is_ok());
+  struct Case {
+    const char* close;
+    std::function<Reply()> run;
+  } cases[] = {
+      {"bt_disconnect", [&] { return runtime.run(bt_disconnect(state)); }},
+      {"bt_connect", [&] { return connect(kOther); }},
+  };
+  for (auto& c : cases) {
+    ASSERT_TRUE(connect(kHalvin).is_ok()) << c.close;
+    bluez.set_reply(kHalvin, {{"hold", true}});
+    const std::size_t before = bluez.requests(kHalvin).size();
+    std::vector<std::future<Reply>> calls;
+    calls.push_back(runtime.start(bt_rpc(state, "getStatus", nullptr)));
+    for (int i = 0; i < 500 && bluez.requests(kHalvin).size() == before; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(bluez.requests(kHalvin).size(), before + 1) << c.close << ": the device holds the first request";
+    calls.push_back(runtime.start(bt_rpc(state, "getIoStatus", nullptr)));
+    calls.push_back(runtime.start(bt_rpc(state, "getSlaves", nullptr)));
+    std::this_thread::sleep_for(100ms);  // time for both to take their turn behind the first
+
+    ASSERT_TRUE(c.run().is_ok()) << c.close;
+    for (auto& call : calls) EXPECT_EQ(TestRuntime::wait(call, 20s).error(), "No hay conexión BT activa") << c.close;
+    EXPECT_FALSE(bluez.connected(kHalvin)) << c.close;
+    EXPECT_EQ(bluez.requests(kHalvin).size(), before + 1) << c.close;
+    EXPECT_EQ(bluez.requests(kOther).size(), 0u) << c.close;
+    bluez.set_reply(kHalvin, Json::object());
+  }
+}
+
+// A disconnect that comes while a connect is still on its way (BlueZ has the
+// link up and resolves the services) drops that link: the connect fails and
+// nothing stays connected, even once BlueZ has finished its part.
+TEST_F(Bluetooth, DisconnectDropsAConnectOnItsWay) {
+  bluez.add_adapter();
+  bluez.add_halvin(kHalvin, {{"name", "Halvin"}, {"services", "held"}});
+  ASSERT_TRUE(scan().is_ok());
+  auto connecting = runtime.start(bt_connect(state, kHalvin));
+  for (int i = 0; i < 500 && !bluez.connected(kHalvin); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(bluez.connected(kHalvin)) << "the link is up, its services not yet resolved";
+
+  ASSERT_TRUE(runtime.run(bt_disconnect(state)).is_ok());
+  EXPECT_FALSE(bluez.connected(kHalvin));
+  bluez.resolve_services(kHalvin);
+  EXPECT_EQ(TestRuntime::wait(connecting, 20s).error(), "No hay conexión BT activa");
+  EXPECT_FALSE(bluez.connected(kHalvin));
+  EXPECT_EQ(bluez.links(kHalvin), Json::parse(R"(["connect","disconnect"])"));
+  EXPECT_EQ(rpc("getStatus").error(), "No hay conexión BT activa");
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include "core/async_mutex.h"
 #include "transports/bluez_client.h"
+#include "transports/link_closure.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,10 +25,19 @@ struct Guarded {
   T value{};
 };
 
+// The connected device, with the closure of its link: closing it ends the
+// calls on that link at once.
+struct BtLink {
+  BtPeripheral peripheral;
+  std::shared_ptr<LinkClosure> closure;
+};
+
 struct BtState {
   Guarded<std::vector<BtPeripheral>> scanned_peripherals;
   Guarded<std::optional<BtCharacteristic>> rpc_characteristic;
-  Guarded<std::optional<BtPeripheral>> connected_peripheral;
+  Guarded<std::optional<BtLink>> connected_peripheral;
   AsyncMutex op_lock;
+  // Connects on their way; closed only under connected_peripheral's lock, where they are stored.
+  LinkAttempts connecting;
   BtTimings timings;
 };

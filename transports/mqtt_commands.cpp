@@ -20,9 +20,16 @@ namespace {
 
 constexpr auto receive = asio::experimental::as_tuple(asio::use_awaitable);
 
-// Queues the DISCONNECT and stops the event loop; the rest goes with the last holder.
+constexpr const char* kNoSession = "No hay sesión MQTT directa activa";
+constexpr const char* kInterrupted = "Conexión MQTT interrumpida";
+
+// Ends the calls that wait on the session, queues the DISCONNECT and stops
+// the event loop; the rest goes with the last holder.
 void end_session(std::optional<MqttSession>& stored) {
-  if (auto session = std::exchange(stored, std::nullopt)) session->client->disconnect();
+  if (auto session = std::exchange(stored, std::nullopt)) {
+    session->closure->close();
+    session->client->disconnect();
+  }
 }
 
 // "15s" for whole seconds, "250ms" otherwise.
@@ -41,6 +48,7 @@ Reply parse_reply(const std::string& payload) {
 
 asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16_t port, NameText topic,
                                     NameText username, NameText password) {
+  LinkAttempts::Attempt attempt(state.connecting);
   MqttTimings timings;
   {
     auto guard = co_await state.lock.lock();
@@ -54,6 +62,9 @@ asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16
                                          timings.keep_alive});
   if (auto* error = std::get_if<std::string>(&created)) co_return Reply::fail(*error);
   auto client = std::get<std::shared_ptr<MqttConnection>>(std::move(created));
+  // A disconnect meanwhile stops the attempt: its wait below ends at once.
+  auto stop_on_close = attempt.closure()->watch([client] { client->disconnect(); });
+  if (!stop_on_close) co_return Reply::fail(kInterrupted);
 
   auto executor = co_await asio::this_coro::executor;
   auto pending_reply = std::make_shared<MqttReplySlot>();
@@ -69,19 +80,23 @@ asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16
   auto [closed, error] = std::get<0>(std::move(outcome));
   if (closed || error) {
     client->stop();
-    co_return Reply::fail(closed ? "Conexión MQTT interrumpida" : *error);
+    co_return Reply::fail(closed ? kInterrupted : *error);
   }
 
   auto guard = co_await state.lock.lock();
+  // Up, but a disconnect came first: it has stopped the client already.
+  if (attempt.closure()->closed()) co_return Reply::fail(kInterrupted);
+  stop_on_close.reset();
   end_session(state.session);
   state.session = MqttSession{std::move(topic), std::move(client), std::move(pending_reply),
-                              std::make_shared<AsyncMutex>()};
+                              std::make_shared<AsyncMutex>(), attempt.closure()};
   co_return Reply::ok();
 }
 
 asio::awaitable<Reply> mqtt_disconnect(MqttState& state) {
   auto guard = co_await state.lock.lock();
   end_session(state.session);
+  state.connecting.close_all();
   co_return Reply::ok();
 }
 
@@ -90,7 +105,7 @@ asio::awaitable<Reply> mqtt_rpc(MqttState& state, std::string method, Json param
   MqttTimings timings;
   {
     auto guard = co_await state.lock.lock();
-    if (!state.session) co_return Reply::fail("No hay sesión MQTT directa activa");
+    if (!state.session) co_return Reply::fail(kNoSession);
     session = *state.session;
     timings = state.timings;
   }
@@ -99,6 +114,10 @@ asio::awaitable<Reply> mqtt_rpc(MqttState& state, std::string method, Json param
   auto turn = co_await session.rpc_lock->lock();
   auto executor = co_await asio::this_coro::executor;
   auto reply = std::make_shared<MqttReplyChannel>(executor, 1);
+  // Closing the session answers the call at once, as if it had come without one.
+  auto on_close =
+      session.closure->watch([reply] { reply->try_send(asio::error_code{}, MqttDelivery{true, kNoSession}); });
+  if (!on_close) co_return Reply::fail(kNoSession);
   session.pending_reply->install(reply);
 
   // Members by name: "method" then "params", as the device expects.

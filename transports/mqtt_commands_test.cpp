@@ -16,6 +16,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <ostream>
 #include <regex>
@@ -310,6 +311,62 @@ TEST_F(MqttTest, BrokerLostMidCallEndsTheSessionForGood) {
   auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(error_of(rpc("getStatus")), "Error publicando RPC MQTT: The connection was lost.");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+}
+
+// Closing the session, by a disconnect or by the next connect, ends the call
+// that waits for its reply and those queued behind it at once: long before
+// their time-out, and without any of the queued ones going out.
+TEST_F(MqttTest, ClosingTheSessionEndsItsCallsAtOnce) {
+  state.timings.rpc = 60s;  // beyond the waits below: only the close can end the calls in time
+  struct Case {
+    const char* close;
+    std::function<Reply(std::uint16_t port)> run;
+  } cases[] = {
+      {"mqtt_disconnect", [&](std::uint16_t) { return runtime.run(mqtt_disconnect(state)); }},
+      {"mqtt_connect", [&](std::uint16_t port) { return connect(port); }},
+  };
+  for (auto& c : cases) {
+    Broker broker;
+    Peer device(broker.port(), "halvin/1", silent());
+    ASSERT_TRUE(connect(broker.port()).is_ok()) << c.close;
+    std::vector<std::future<Reply>> calls;
+    calls.push_back(runtime.start(mqtt_rpc(state, "getStatus", nullptr)));
+    ASSERT_TRUE(device.received(R"({"method":"getStatus","params":null})")) << c.close;
+    calls.push_back(runtime.start(mqtt_rpc(state, "getIoStatus", nullptr)));
+    calls.push_back(runtime.start(mqtt_rpc(state, "getSlaves", nullptr)));
+    std::this_thread::sleep_for(100ms);  // time for both to take their turn behind the first
+
+    ASSERT_TRUE(c.run(broker.port()).is_ok()) << c.close;
+    for (auto& call : calls)
+      EXPECT_EQ(error_of(TestRuntime::wait(call, 20s)), "No hay sesión MQTT directa activa") << c.close;
+    EXPECT_TRUE(broker.clients_left(1)) << c.close;
+    EXPECT_EQ(device.requests().size(), 1u) << c.close;
+    runtime.run(mqtt_disconnect(state));
+  }
+}
+
+// A disconnect that comes while a connect still waits for the broker's
+// answer stops it: the connect fails at once, the broker sees the client go,
+// and an acceptance that comes later opens nothing.
+TEST_F(MqttTest, DisconnectStopsAConnectOnItsWay) {
+  state.timings.connect_timeout = 60s;  // beyond the waits below: only the disconnect can end it in time
+  state.timings.connect_wait = 60s;
+  state.timings.rpc = 1s;
+  // Answers the CONNECT only once let go, then reads until the client has gone.
+  RawBroker broker(std::string(), [](RawBroker& broker, int connection) {
+    RawBroker::hold(broker, connection);
+    ::send(connection, connack_accepted.data(), connack_accepted.size(), MSG_NOSIGNAL);
+    for (int n = 0; n < 100 && RawBroker::read_packet(connection); ++n) {
+    }
+  });
+  auto connecting = runtime.start(mqtt_connect(state, peer_host(), broker.port(), "halvin/1", "", ""));
+  ASSERT_FALSE(broker.connect_packet().empty());  // on its way: the broker holds its answer
+
+  ASSERT_TRUE(runtime.run(mqtt_disconnect(state)).is_ok());
+  EXPECT_EQ(error_of(TestRuntime::wait(connecting, 20s)), "Conexión MQTT interrumpida");
+  broker.let_go();
+  EXPECT_TRUE(broker.closed(1));
+  EXPECT_EQ(error_of(rpc("getStatus")), "No hay sesión MQTT directa activa");
 }
 
 TEST_F(MqttTest, OversizedPacketsBreakTheConnection) {

@@ -3,6 +3,7 @@
 // asynchronous mutex that is only held for short steps.
 
 #include "core/async_mutex.h"
+#include "transports/link_closure.h"
 
 #include <chrono>
 #include <memory>
@@ -29,10 +30,14 @@ struct MqttSession {
   std::shared_ptr<MqttConnection> client;
   std::shared_ptr<MqttReplySlot> pending_reply;
   std::shared_ptr<AsyncMutex> rpc_lock;
+  // Closed with the session: the calls waiting on it end at once.
+  std::shared_ptr<LinkClosure> closure;
 };
 
 struct MqttState {
   AsyncMutex lock;
   std::optional<MqttSession> session;
+  // Connects on their way; closed only under `lock`, where they are stored.
+  LinkAttempts connecting;
   MqttTimings timings;
 };

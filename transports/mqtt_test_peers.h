@@ -23,6 +23,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -73,6 +75,22 @@ class Broker {
     pid_ = -1;
   }
   std::uint16_t port() const { return port_; }
+
+  // Waits up to 10 s until the broker's log tells that `count` of the
+  // program's clients have left, by DISCONNECT or by closing the connection.
+  bool clients_left(std::size_t count) {
+    const std::regex left("Client tamvik-cfg-\\d+ (disconnected|closed its connection)\\.");
+    for (int i = 0; i < 500; ++i) {
+      std::stringstream log;
+      log << std::ifstream(dir_ + "/broker.log").rdbuf();
+      const std::string text = log.str();
+      if (static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), left),
+                                                 std::sregex_iterator())) >= count)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
 
  private:
   std::uint16_t port_;

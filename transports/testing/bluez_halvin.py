@@ -6,7 +6,9 @@ JSON-RPC handler (sim/halvin/jsonrpc.py).
 Test controls on /, interface org.bluez.Mock:
   AddHalvin(adapter, address, options_json) -> device path
       options: {"name": text or null (no Name property), "modbus": bool,
-                "rpc": bool, "connect_error": text, "error_name": D-Bus error name}
+                "rpc": bool, "connect_error": text, "error_name": D-Bus error name,
+                "services": "held" (connected, its services resolved only by ResolveServices)}
+  ResolveServices(address)   resolves the services of a device held connected with them unresolved
   SetReplyBehaviour(address, behaviour_json)   how 0xABF2 answers from now on:
       {"split": [n, ...]}  cut the reply frame into notifications of these sizes
       {"raw": [hex, ...]}  send these notifications instead of the reply
@@ -74,6 +76,11 @@ def halvin_connect(device):
         message, name = device.halvin_connect_error
         raise dbus.exceptions.DBusException(message, name=name)
     set_props(device, bluez5.DEVICE_IFACE, {"Connected": dbus.Boolean(True, variant_level=1)})
+    if not device.halvin_services_held:
+        resolve_services(device)
+
+
+def resolve_services(device):
     set_props(device, bluez5.DEVICE_IFACE, {"ServicesResolved": dbus.Boolean(True, variant_level=1)})
 
 
@@ -200,6 +207,7 @@ def AddHalvin(self, adapter, address, options_json):
     device.halvin_connect_error = (options["connect_error"], options.get("error_name", "org.bluez.Error.Failed")) \
         if "connect_error" in options else None
     device.halvin_links = []
+    device.halvin_services_held = options.get("services") == "held"
     emit_added(path, bluez5.DEVICE_IFACE, properties)
 
     peripheral = PERIPHERALS[address] = Peripheral(path)
@@ -231,6 +239,13 @@ def Release(self, address):
     held, peripheral.held = peripheral.held, []
     for chrc, request in held:
         peripheral.send(chrc, peripheral.pieces(request))
+
+
+@dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="")
+def ResolveServices(self, address):
+    device = mockobject.objects[PERIPHERALS[address].path]
+    if device.props[bluez5.DEVICE_IFACE]["Connected"]:
+        resolve_services(device)
 
 
 @dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")

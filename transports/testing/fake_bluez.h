@@ -56,7 +56,7 @@ class FakeBluez {
 
   void add_adapter(const std::string& name = "hci0") { control("AddAdapter", g_variant_new("(ss)", name.c_str(), "tamvik-test")); }
 
-  // options: {"name": text or null, "modbus": bool, "rpc": bool, "connect_error": text}
+  // options: {"name": text or null, "modbus": bool, "rpc": bool, "connect_error": text, "services": "held"}
   void add_halvin(const std::string& address, const nlohmann::json& options = {{"name", "Halvin"}}) {
     control("AddHalvin", g_variant_new("(sss)", "hci0", address.c_str(), options.dump().c_str()));
   }
@@ -64,7 +64,12 @@ class FakeBluez {
   void set_reply(const std::string& address, const nlohmann::json& behaviour) {
     control("SetReplyBehaviour", g_variant_new("(ss)", address.c_str(), behaviour.dump().c_str()));
   }
+  void resolve_services(const std::string& address) {
+    control("ResolveServices", g_variant_new("(s)", address.c_str()));
+  }
   nlohmann::json writes(const std::string& address) { return json_control("Writes", address); }
+  // ["connect", "disconnect", ...]: the link going up and down so far.
+  nlohmann::json links(const std::string& address) { return json_control("Links", address); }
   nlohmann::json requests(const std::string& address) { return json_control("Requests", address); }
 
   bool connected(const std::string& address) {
