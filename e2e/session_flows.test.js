@@ -38,17 +38,27 @@ after(async () => {
   if (dir) rmSync(dir, { recursive: true, force: true });
 });
 
-test("A's NTP write held, \"Desconectar\", then B, offline mode or A again: nothing of it is sent in the next session", async (t) => {
-  for (const next of ['B', 'offline', 'A again']) {
-    const seen = await ntpAcrossSessions(app, devices, next);
-    t.diagnostic(JSON.stringify(seen));
-    assert.notEqual(seen.before.b, MEANT_FOR_A);
-    assert.equal(seen.after.b, seen.before.b, `${next}: B's NTP server unchanged`);
-    assert.equal(seen.ntpWrites.b, 0, `${next}: no NTP write reached B`);
-    assert.equal(seen.ntpWrites.a, 0, `${next}: the NTP write was not sent once the session ended`);
-    assert.equal(seen.after.a, seen.before.a, `${next}: A keeps its NTP server`);
-    if (next === 'offline') assert.equal(seen.status, 'OFFLINE', 'the offline document untouched');
-  }
+// What the next session, device B or A again or the offline document, got of A's write.
+function nothingOfA(seen) {
+  assert.notEqual(seen.before.b, MEANT_FOR_A);
+  assert.equal(seen.after.b, seen.before.b, `${seen.next}: B's NTP server unchanged`);
+  assert.equal(seen.ntpWrites.b, 0, `${seen.next}: no NTP write reached B`);
+  assert.equal(seen.ntpWrites.a, 0, `${seen.next}: the NTP write was not sent once the session ended`);
+  assert.equal(seen.after.a, seen.before.a, `${seen.next}: A keeps its NTP server`);
+  if (seen.next === 'offline') assert.equal(seen.status, 'OFFLINE', 'the offline document untouched');
+}
+
+test("A's NTP write held, \"Desconectar\", then B: nothing of it reaches B", async (t) => {
+  const seen = await ntpAcrossSessions(app, devices, 'B');
+  t.diagnostic(JSON.stringify(seen));
+  nothingOfA(seen);
+});
+
+test("A's NTP write held, \"Desconectar\", then offline mode or A again: nothing of it is sent in the next session", async (t) => {
+  const seen = [];
+  for (const next of ['offline', 'A again']) seen.push(await ntpAcrossSessions(app, devices, next));
+  t.diagnostic(JSON.stringify(seen));
+  seen.forEach(nothingOfA);
 });
 
 test('"Clonar eventos" with chunk 2 held, "Desconectar", then B: B\'s log untouched and the page says the import did not finish', async (t) => {

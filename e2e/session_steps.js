@@ -3,7 +3,7 @@
 // then another session. What each scenario returns is what the devices, the
 // offline document and the page were left with. Every wait is bounded.
 import { setTimeout as sleep } from 'node:timers/promises';
-import { simControls, tabSteps } from './config_steps.js';
+import { openNtpTab, simControls } from './config_steps.js';
 import { until } from './harness.js';
 import { fillLogin, text, waitText } from './login_steps.js';
 import { simState } from './peers.js';
@@ -60,12 +60,7 @@ export async function ntpAcrossSessions(app, devices, next) {
   const { a, b } = devices;
   await loginScreen(app);
   await loginTcp(app, a);
-  const steps = tabSteps(app);
-  await app.click('#nav [data-page="communications"]');
-  await app.waitFor("return [...document.querySelectorAll('#content .tabs .tab')].some((t) => t.textContent === 'Bluetooth / NTP');");
-  await steps.openTab('Bluetooth / NTP');
-  await app.waitFor("return !!document.querySelector('[data-field=\"ntpServer\"]');");
-  await steps.loaded();
+  const steps = await openNtpTab(app);
   const before = { a: await ntpOf(a), b: await ntpOf(b) };
   await Promise.all([a, b].map((sim) => sim.control('/__sim/clear', {})));
   await app.execute(`const f = document.querySelector('[data-field="ntpServer"]');
@@ -152,7 +147,8 @@ export async function abandonedTwiceThenTcp(app, { held: peer, hold, login, targ
     for (let i = 1; i <= 2; i += 1) {
       await fillLogin(app, login.tab, login.fields);
       await app.click('#login-connect');
-      await until(async () => (await peer.control('/__sim/held')).waiting >= i, `login ${i} held`, 10_000);
+      // A second link of a kind waits for the first one's close.
+      await until(async () => (await peer.control('/__sim/held')).waiting >= i, `login ${i} held`, 25_000);
       await app.click('#login-offline');
       await waitText(app, 'side-status', 'OFFLINE');
       await desconectar(app);

@@ -59,6 +59,17 @@ const sections = { bluetooth: { enabled: 1 }, ntp: { server: 'meant.for.A' } };
 const USER = 'the user';
 const notSaved = (lines) => !lines.some(([text]) => text === 'Guardado');
 
+// A page's calls one after the other, as its handler makes them: `done` once all have answered.
+const calls = (steps, done) => async (lines) => {
+  try {
+    for (const step of steps) await step();
+    lines.push([done, 'ok']);
+  } catch (error) {
+    lines.push([error.message, 'err']);
+  }
+};
+const ended = (lines) => lines.at(-1)[0] === 'Sesión desconectada';
+
 // [flow, what it runs (pushing the page's texts to `lines`), the call held
 // while the session changes (command and its occurrence), whether its texts are honest]
 const flows = [
@@ -105,34 +116,12 @@ const flows = [
       };
       await importConfigurationText(JSON.stringify({ modem: { on_at_startup: 1, network: 0 } }), { renderPage() {} }, prompts);
     }, held, (lines) => lines.length === 0]),
-  ['Log "Borrar", then the reload', async (lines) => {
-    try {
-      await clearLog();
-      await getLogStatus();
-      await getLogRange(0, 20);
-      lines.push(['Borrado', 'ok']);
-    } catch (error) {
-      lines.push([error.message, 'err']);
-    }
-  }, ['rtu_log_clear', 1], (lines) => lines.at(-1)[0] === 'Sesión desconectada'],
-  ['Log "Forzar pendientes", then the reload', async (lines) => {
-    try {
-      await resendLog(3);
-      await getLogStatus();
-      await getLogRange(0, 20);
-      lines.push(['Aplicado', 'ok']);
-    } catch (error) {
-      lines.push([error.message, 'err']);
-    }
-  }, ['rtu_resend_log', 1], (lines) => lines.at(-1)[0] === 'Sesión desconectada'],
-  ['Dashboard "Sincronizar hora", then the refresh', async (lines) => {
-    try {
-      await syncTime();
-      await Promise.all([getStatus(), getConfig('ntp'), getSlaves()]);
-    } catch (error) {
-      lines.push([error.message, 'err']);
-    }
-  }, ['rtu_sync_time', 1], (lines) => lines.at(-1)[0] === 'Sesión desconectada'],
+  ['Log "Borrar", then the reload', calls([clearLog, getLogStatus, () => getLogRange(0, 20)], 'Borrado'),
+    ['rtu_log_clear', 1], ended],
+  ['Log "Forzar pendientes", then the reload', calls([() => resendLog(3), getLogStatus, () => getLogRange(0, 20)], 'Aplicado'),
+    ['rtu_resend_log', 1], ended],
+  ['Dashboard "Sincronizar hora", then the refresh', calls([syncTime, () => Promise.all([getStatus(), getConfig('ntp'), getSlaves()])], 'Listo'),
+    ['rtu_sync_time', 1], ended],
 ];
 
 const answers = { rtu_resend_log: { reply: 'OK' }, rtu_log_status: { total_count: 5 }, rtu_get_status: { model: 6, version: 5003, module: {} } };
