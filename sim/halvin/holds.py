@@ -42,6 +42,12 @@ def wait(key):
         _waiting -= 1
 
 
+def holding(key):
+    """True when a request of `key` arriving now would wait."""
+    with _changed:
+        return _held.get(key) == 0
+
+
 def control(path, wanted):
     """A rest.EXTRA_CONTROLS entry."""
     with _changed:
