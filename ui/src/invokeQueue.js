@@ -132,7 +132,7 @@ export class InvokeQueue {
   end(owner) {
     this.ended.add(owner);
     const error = new SessionEnded();
-    for (const lanes of [this.tbGate, this.general, this.modbus]) lanes.rejectWaitingOf(owner, error);
+    for (const lane of [this.tbGate, this.general, this.modbus]) lane.rejectWaitingOf(owner, error);
     for (const call of this.calls) {
       if (call.owner !== owner) continue;
       this.#giveBack(call);

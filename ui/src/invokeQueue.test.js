@@ -95,6 +95,7 @@ test("ending an owner frees its slots at once, rejects its calls and drops their
   const { calls, queue } = fakeBridge();
   const [a, b] = [{ name: 'A' }, { name: 'B' }];
   const of = (owner, name, options = {}) => outcome(queue.call(name, {}, { owner, ...options }));
+  // tw-a holds the gate and waits for a general slot.
   const aRunning = [of(a, 'a1'), of(a, 'rtu_read_input_regs'), of(a, 'tw-a', { gate: true })];
   const bRunning = of(b, 'b1');
   const aWaiting = [of(a, 'a2'), of(a, 'rtu_read_input_regs'), of(a, 'tw-a2', { gate: true })];
