@@ -4,7 +4,7 @@
 // scenario returns is what the user and the peers were left with. Every
 // wait is bounded.
 import { setTimeout as sleep } from 'node:timers/promises';
-import { tabSteps } from './config_steps.js';
+import { openNtpTab } from './config_steps.js';
 import { until } from './harness.js';
 import { fillLogin, text, waitText } from './login_steps.js';
 import { simState } from './peers.js';
@@ -137,16 +137,6 @@ async function loginScreen(app) {
 async function fill(app, kind) {
   await fillLogin(app, kind.tab, kind.fields);
   if (kind.select) await app.execute("document.getElementById('bt-device').value = arguments[0];", kind.select);
-}
-
-async function openNtpTab(app) {
-  const steps = tabSteps(app);
-  await app.click('#nav [data-page="communications"]');
-  await app.waitFor("return [...document.querySelectorAll('#content .tabs .tab')].some((t) => t.textContent === 'Bluetooth / NTP');");
-  await steps.openTab('Bluetooth / NTP');
-  await app.waitFor("return !!document.querySelector('[data-field=\"ntpServer\"]');");
-  await steps.loaded();
-  return steps;
 }
 
 const ntpField = "document.querySelector('[data-field=\"ntpServer\"]')";

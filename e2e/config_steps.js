@@ -55,3 +55,14 @@ export async function openPage(app, sim, key) {
   await waitText(app, 'side-status', 'CONECTADO · TCP/IP', 20_000);
   await app.click(`#nav [data-page="${key}"]`);
 }
+
+/** Opens Comunicaciones → "Bluetooth / NTP" and waits until its read has filled the form; answers the tab's steps. */
+export async function openNtpTab(app) {
+  const steps = tabSteps(app);
+  await app.click('#nav [data-page="communications"]');
+  await app.waitFor("return [...document.querySelectorAll('#content .tabs .tab')].some((t) => t.textContent === 'Bluetooth / NTP');");
+  await steps.openTab('Bluetooth / NTP');
+  await app.waitFor("return !!document.querySelector('[data-field=\"ntpServer\"]');");
+  await steps.loaded();
+  return steps;
+}

@@ -6,15 +6,20 @@ import threading
 
 import paho.mqtt.client as mqtt
 
-from . import jsonrpc, rest
+from . import holds, jsonrpc, rest
 
 READY_LIMIT_S = 10
 
 
-def reply_to(device, payload):
+def parsed(payload):
     try:
-        request = json.loads(payload.decode("utf-8"))
+        return json.loads(payload.decode("utf-8"))
     except ValueError:
+        return None
+
+
+def reply_to(device, request):
+    if request is None:
         return {"error": "JSON inválido"}
     return jsonrpc.handle(device, request)
 
@@ -31,9 +36,19 @@ def start(device, args):
     client.on_connect = lambda c, userdata, flags, rc: c.subscribe(args.topic, qos=1)
     client.on_subscribe = lambda c, userdata, mid, granted: subscribed.set()
 
+    def answer(c, request):
+        reply = json.dumps(reply_to(device, request), ensure_ascii=False, separators=(",", ":"))
+        c.publish(args.topic + "/response", reply.encode("utf-8"), qos=1)
+
+    # A held call waits in a thread of its own, so that the calls after it,
+    # held too or not, still arrive.
     def on_message(c, userdata, message):
-        answer = json.dumps(reply_to(device, message.payload), ensure_ascii=False, separators=(",", ":"))
-        c.publish(args.topic + "/response", answer.encode("utf-8"), qos=1)
+        request = parsed(message.payload)
+        method = request.get("method") if isinstance(request, dict) else None
+        if isinstance(method, str) and holds.holding(holds.rpc(method)):
+            threading.Thread(target=answer, args=(c, request), daemon=True).start()
+        else:
+            answer(c, request)
 
     client.on_message = on_message
     client.connect(host, int(port), keepalive=30)

@@ -60,7 +60,8 @@ test('a login step answered after the user entered offline mode opens nothing an
           if (fails) pending.get(held).reject(failure);
           else pending.get(held).resolve(answer);
 
-          assert.equal(await ended, fails ? failure : 'abandoned');
+          // Its answer, or failure, is dropped: the login ends as abandoned either way.
+          assert.equal(await ended, 'abandoned');
           await turnUntil(() => closing === null || sent().includes(closing));
           assert.equal(currentSession(), offline, 'the offline session is current');
           assert.deepEqual(told, [], 'no listener told after the offline session opened');
@@ -121,6 +122,39 @@ test('a new login waits for the abandoned link to close, and the old login never
       assert.deepEqual(sent(), [connect, verify, closing, connect, verify], 'closed at once, then not again');
       assert.deepEqual(told, ['new session']);
       assert.equal(currentSession(), opened);
+    });
+  }
+});
+
+// Each abandoned login leaves a step unanswered (a broker or device that does
+// not answer until its native time-out). Two of them once held both general
+// slots: the next login waited for their time-outs before sending anything.
+test('after two abandoned logins whose steps never answer, the next login sends its first request at once', async (t) => {
+  const steps = kinds.flatMap(([kind, login, kindSteps]) => kindSteps.map(([command]) => [kind, login, command, kindSteps]));
+  for (const [kind, login, held, kindSteps] of steps) {
+    await t.test(`${kind}: ${held} held, twice`, async () => {
+      await fresh();
+      const answers = Object.fromEntries(kindSteps.map(([command, value]) => [command, value]));
+      const pending = holdReplies([held], (command) => answers[command] ?? null);
+      const abandoned = [];
+      for (let i = 0; i < 2; i += 1) {
+        const heldBefore = sent().filter((command) => command === held).length;
+        abandoned.push(outcome(login()));
+        // A second connect of the kind waits for the first one's link to close: it is abandoned waiting.
+        const waitsForLink = i > 0 && held.endsWith('_connect');
+        assert.equal(await turnUntil(() => sent().filter((command) => command === held).length > heldBefore), !waitsForLink);
+        startOffline();
+        await disconnectSession();
+      }
+      bridge.reply = (command) => (command === 'rtu_auth' ? 'tok' : answers[command] ?? null);
+      const before = calls.length;
+      const next = outcome(connectTcp('10.0.0.9', 'pw'));
+      assert.ok(await turnUntil(() => calls.length > before), 'the TCP/IP login is sent while the abandoned steps still wait');
+      assert.deepEqual(calls.slice(before), [['rtu_auth', { host: '10.0.0.9', password: 'pw' }]]);
+      assert.equal(await next, 'opened');
+      pending.get(held).resolve(answers[held]);
+      assert.deepEqual(await Promise.all(abandoned), ['abandoned', 'abandoned']);
+      assert.equal(currentSession().kind, 'tcp');
     });
   }
 });

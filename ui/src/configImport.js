@@ -5,7 +5,7 @@ import {
 } from './configDocument.js';
 import { readCertificate } from './configExport.js';
 import { getConfig, getStatus, setConfig } from './deviceApi.js';
-import { errorText } from './invokeQueue.js';
+import { errorText, SessionEnded } from './invokeQueue.js';
 import { messageModal, showToast, warningConfirm } from './modals.js';
 import { currentSession, notAConfiguration, sessionKind, startOffline } from './session.js';
 import { lastWanModuleType } from './statusCache.js';
@@ -23,24 +23,20 @@ const modalPrompts = {
 // Raised to end the import once the user has been told why.
 class Refused extends Error {}
 
+// A failed read counts as `fallback`, but an import whose session has ended
+// goes no further and says nothing more.
+const unlessEnded = (fallback) => (error) => {
+  if (error instanceof SessionEnded) throw error;
+  return fallback;
+};
+
 export async function resolveWanModuleType() {
   const known = lastWanModuleType();
   if (known !== null) return known;
-  try {
-    await getStatus();
-    return lastWanModuleType();
-  } catch {
-    return null;
-  }
+  return getStatus().then(lastWanModuleType, unlessEnded(null));
 }
 
-async function deviceVersion() {
-  try {
-    return (await getStatus()).version;
-  } catch {
-    return undefined;
-  }
-}
+const deviceVersion = () => getStatus().then((status) => status.version, unlessEnded(undefined));
 
 // An import compiles in a worker of its own: it neither ends nor waits for
 // a compile of the Script page.
@@ -100,7 +96,7 @@ const channelReaders = {
 async function confirmChannel(document, prompts) {
   const channel = sessionChannel(sessionKind(), document);
   if (!channel) return true;
-  const current = await channelReaders[channel.module]().catch(() => null);
+  const current = await channelReaders[channel.module]().catch(unlessEnded(null));
   if (current !== null && !channelChanged(channel, document, current)) return true;
   return prompts.confirm(importTexts.channelChanged(channel.name));
 }
@@ -154,6 +150,7 @@ export async function importConfigurationText(text, shell, prompts = modalPrompt
     if (checked === undefined || currentSession() !== session) return;
     await importConfiguration(checked);
   } catch (error) {
+    if (error instanceof SessionEnded) return;
     await prompts.error(errorText(error));
     return;
   }

@@ -2,16 +2,16 @@
 // sessions exist during their verification step so that the RPC senders can
 // use them; listeners hear of a session only once it is verified. Each login
 // is an attempt (loginAttempt.js): once the user has chosen something else,
-// no answer of it opens a session or tells anyone, and its own native link is
-// closed.
+// no answer of it opens a session or tells anyone, its calls give back their
+// slots at once, and its own native link is closed.
 import { isRefusal, noteStatus, runOperation } from './deviceApi.js';
 import { beginLogin } from './loginAttempt.js';
 import {
-  btRpc, closeLink, disconnectSession, dropSession, invokeQueued, linkClosed, mqttRpc, notifyNewSession, openSession,
+  btRpc, closeLink, disconnectSession, dropSession, invokeQueued, linkClosed, mqttRpc, notifyNewSession, openSession, sendForLogin,
 } from './session.js';
 
 export async function connectTcp(host, password, attempt = beginLogin()) {
-  const token = await attempt.step(invokeQueued('rtu_auth', { host, password }));
+  const token = await attempt.step(sendForLogin(attempt, 'rtu_auth', { host, password }).answer);
   openSession({ kind: 'tcp', host, token });
   notifyNewSession();
 }
@@ -19,7 +19,7 @@ export async function connectTcp(host, password, attempt = beginLogin()) {
 // The status is noted only once the login is known to be still wanted.
 export async function connectThingsBoard(server, username, password, deviceId, attempt = beginLogin()) {
   const serverUrl = server.endsWith('/') ? server.slice(0, -1) : server;
-  const jwt = await attempt.step(invokeQueued('tb_login', { server: serverUrl, username, password }));
+  const jwt = await attempt.step(sendForLogin(attempt, 'tb_login', { server: serverUrl, username, password }).answer);
   const opened = openSession({ kind: 'thingsboard', serverUrl, deviceId, jwt });
   try {
     noteStatus(await attempt.step(runOperation('getStatus')), opened);
@@ -32,12 +32,12 @@ export async function connectThingsBoard(server, username, password, deviceId, a
 
 // Sends the native connect of `kind` once an earlier link of the kind has
 // closed. Until the link is taken (by its verified session, or by the failure
-// that closes it), abandoning the login closes it as soon as its connect has
-// answered. Answers the function that takes it.
+// that closes it), abandoning the login closes it as soon as its native
+// connect has answered. Answers the function that takes it.
 async function openLink(attempt, kind, command, args) {
   await attempt.step(linkClosed(kind));
-  const connecting = invokeQueued(command, args);
-  const takeLink = attempt.onAbandon(() => closeLink(kind, connecting));
+  const { answer: connecting, answered } = sendForLogin(attempt, command, args);
+  const takeLink = attempt.onAbandon(() => closeLink(kind, answered));
   try {
     await attempt.step(connecting);
   } catch (error) {
@@ -52,9 +52,8 @@ async function openLink(attempt, kind, command, args) {
 // login closes its session; an abandoned one's link is closed already.
 async function rpcLogin(attempt, takeLink, send, devicePassword) {
   try {
-    const reply = await send('login', devicePassword);
+    const reply = await attempt.step(send('login', devicePassword));
     if (isRefusal(reply)) throw new Error('Contraseña incorrecta');
-    attempt.check();
   } catch (error) {
     if (!attempt.abandoned) {
       takeLink();

@@ -107,7 +107,8 @@ test('a login that fails after the user entered offline mode leaves the offline 
           await enterOffline(closing);
           held.get(closing).resolve(null);
         }
-        assert.deepEqual(await outcome, { error: text });
+        // Entered during the verification, offline mode drops its answer: the login ends as abandoned.
+        assert.deepEqual(await outcome, { error: offlineDuring === verification ? 'login abandoned' : text });
         assert.equal(currentSession()?.kind, 'offline', 'the offline session is still open');
         assert.equal(currentSession(), offline);
         assert.equal(calls.filter(([command]) => command === closing).length, closing ? 1 : 0);
@@ -139,14 +140,14 @@ test('listeners that fail are logged and do not stop the others', async () => {
   removeBad();
   removeBadCrc();
 
-  // A status that arrives after the session changed notifies nobody.
+  // A status that arrives after the session changed is dropped and notifies nobody.
   let answer;
   bridge.reply = () => new Promise((resolve) => { answer = resolve; });
   const late = getStatus();
   await new Promise((r) => setImmediate(r));
   startOffline();
   answer(status({ script_crc: 78 }));
-  await late;
+  await assert.rejects(late, { message: 'Sesión desconectada' });
   assert.deepEqual(heard, [77]);
   removeCrc();
 });

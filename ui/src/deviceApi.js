@@ -1,12 +1,15 @@
 // One function per device operation. Each is sent as a REST command in a
 // TCP/IP session, as a JSON-RPC call over Bluetooth, MQTT or ThingsBoard, or
 // applied to the offline document; other kinds get the operation's mode text.
+// A call belongs to its session (the current one, or the one `sessionCalls()`
+// was bound to) and is refused once that session has ended.
 import { isBlank } from './blankText.js';
 import { invoke } from './bridge.js';
-import { errorText } from './invokeQueue.js';
+import { errorText, SessionEnded } from './invokeQueue.js';
 import { readOfflineModule, writeOfflineModule } from './offlineConfig.js';
 import {
-  btRpc, currentSession, invokeQueued, invokeWithoutSlot, markOfflineWrite, mqttRpc, notifyScriptCrc, tbRpcOneWay, tbRpcTwoWay,
+  btRpc, currentSession, invokeQueued, invokeWithoutSlot, isCurrent, markOfflineWrite, mqttRpc, notifyScriptCrc, tbRpcOneWay,
+  tbRpcTwoWay,
 } from './session.js';
 import { recordStatus } from './statusCache.js';
 
@@ -135,15 +138,15 @@ async function sendRpc(op, send, args) {
   return reply;
 }
 
-const invokeFor = (op) => (op.withoutSlot ? invokeWithoutSlot : invokeQueued);
+const restArgs = (op, s, args) => ({ host: s.host, token: s.token, ...(op.restArgs ?? noArgs)(...args) });
 
 const transports = {
-  tcp: (op, s, args) => invokeFor(op)(op.rest, { host: s.host, token: s.token, ...(op.restArgs ?? noArgs)(...args) }),
-  bt: (op, s, args) => sendRpc(op, btRpc, args),
-  mqtt: (op, s, args) => sendRpc(op, mqttRpc, args),
+  tcp: (op, s, args) => (op.withoutSlot ? invokeWithoutSlot(op.rest, restArgs(op, s, args)) : invokeQueued(op.rest, restArgs(op, s, args), s)),
+  bt: (op, s, args) => sendRpc(op, (method, params) => btRpc(method, params, s), args),
+  mqtt: (op, s, args) => sendRpc(op, (method, params) => mqttRpc(method, params, s), args),
   thingsboard: (op, s, args) => (op.oneWay
-    ? tbRpcOneWay(op.method, op.params(...args))
-    : sendRpc(op, (method, params) => tbRpcTwoWay(method, params, op.tbTimeout?.(...args)), args)),
+    ? tbRpcOneWay(op.method, op.params(...args), s)
+    : sendRpc(op, (method, params) => tbRpcTwoWay(method, params, op.tbTimeout?.(...args), s), args)),
   offline: (op, s, args) => op.offline(s, ...args),
 };
 
@@ -154,15 +157,17 @@ function served(op, kind) {
   return Boolean(op.method);
 }
 
-export async function runOperation(name, ...args) {
+// `owner` undefined: the session current now.
+async function runAs(owner, name, args) {
   const op = operations[name];
-  const s = currentSession();
+  const s = owner === undefined ? currentSession() : owner;
   if (!s) throw new Error(op.tcpOnly ? op.mode : NO_SESSION);
+  if (!isCurrent(s)) throw new SessionEnded();
   if (!served(op, s.kind)) throw new Error((s.kind === 'serialport' && op.serial) || op.mode);
   return transports[s.kind](op, s, args);
 }
 
-const operation = (name) => (...args) => runOperation(name, ...args);
+export const runOperation = (name, ...args) => runAs(undefined, name, args);
 
 // What a status read in session `started` tells, noted once it has arrived:
 // the model and modules in the cache, and the script's crc to the listeners
@@ -173,41 +178,30 @@ export function noteStatus(status, started) {
   return status;
 }
 
-export async function getStatus() {
-  const started = currentSession();
-  return noteStatus(await runOperation('getStatus'), started);
-}
-
-// The computer's clock in UTC, read before the session kind is examined.
-export function syncTime(now = new Date()) {
-  return runOperation('syncTime', {
+// The operations of `owner` (undefined: of the session current at each call).
+function callsOf(owner) {
+  const calls = Object.fromEntries(Object.keys(operations).map((name) => [name, (...args) => runAs(owner, name, args)]));
+  calls.getStatus = async () => {
+    const started = owner === undefined ? currentSession() : owner;
+    return noteStatus(await runAs(owner, 'getStatus', []), started);
+  };
+  // The computer's clock in UTC, read before the session kind is examined.
+  calls.syncTime = (now = new Date()) => runAs(owner, 'syncTime', [{
     hour: now.getUTCHours(), minute: now.getUTCMinutes(), second: now.getUTCSeconds(),
     day: now.getUTCDate(), month: now.getUTCMonth() + 1, year: now.getUTCFullYear(),
-  });
+  }]);
+  return calls;
 }
 
-export const getIoStatus = operation('getIoStatus');
-export const getSlaves = operation('getSlaves');
-export const getConfig = operation('getConfig');
-export const setConfig = operation('setConfig');
-export const setDout = operation('setDout');
-export const scriptStop = operation('scriptStop');
-export const scriptResume = operation('scriptResume');
-export const changePassword = operation('changePassword');
-export const getLogStatus = operation('getLogStatus');
-export const getLogRange = operation('getLogRange');
-export const clearLog = operation('clearLog');
-export const resendLog = operation('resendLog');
-export const importLog = operation('importLog');
-export const getCrashLogStatus = operation('getCrashLogStatus');
-export const getCrashLogRange = operation('getCrashLogRange');
-export const debugVariables = operation('debugVariables');
-export const debugWriteVariable = operation('debugWriteVariable');
-export const getDebugLog = operation('getDebugLog');
-export const debugCommand = operation('debugCommand');
-export const otaFromFile = operation('otaFromFile');
-export const startOta = operation('startOta');
-export const getOtaStatus = operation('getOtaStatus');
+// For a flow that waits on the user or a timer between its calls: they all
+// belong to the session current now, and none is sent once it has ended.
+export const sessionCalls = () => callsOf(currentSession());
+
+export const {
+  getStatus, syncTime, getIoStatus, getSlaves, getConfig, setConfig, setDout, scriptStop, scriptResume, changePassword,
+  getLogStatus, getLogRange, clearLog, resendLog, importLog, getCrashLogStatus, getCrashLogRange, debugVariables,
+  debugWriteVariable, getDebugLog, debugCommand, otaFromFile, startOta, getOtaStatus,
+} = callsOf(undefined);
 
 // Without a token and whatever the session: the device is not logged in.
 export const otaLegacy = async (host, fileBytes) => invokeWithoutSlot('rtu_ota_legacy', { host, fileBytes: imageBytes(fileBytes) });

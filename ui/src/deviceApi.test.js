@@ -255,3 +255,32 @@ test('direct commands bypass the session and turn rejections into errors', async
   assert.deepEqual(await result(api.otaLegacy('10.0.0.9', new Uint8Array([7]))), { value: 4201 });
   assert.deepEqual(calls, [['rtu_check_legacy_version', { host: '10.0.0.9' }], ['rtu_ota_legacy', { host: '10.0.0.9', fileBytes: [7] }]]);
 });
+
+// Calls bound with sessionCalls() belong to the session of that moment, of
+// whatever kind: once it is replaced they are refused before anything is sent
+// or written, also when the next session is of the same kind.
+test('calls bound to a session are refused once it has ended, offline writes included', async () => {
+  const sessionsAfter = {
+    offline: () => startOffline(),
+    tcp: () => open('tcp'),
+    bt: () => open('bt'),
+    thingsboard: () => open('thingsboard'),
+  };
+  for (const [from, to] of [['offline', 'offline'], ['offline', 'tcp'], ['tcp', 'tcp'], ['bt', 'offline'], ['thingsboard', 'thingsboard']]) {
+    await disconnectSession();
+    sessionsAfter[from]();
+    const bound = api.sessionCalls();
+    await disconnectSession();
+    sessionsAfter[to]();
+    calls.length = 0;
+    assert.deepEqual(await result(bound.setConfig('ntp', { ntp: { server: 'meant.for.the.first' } })), { error: 'Sesión desconectada' },
+      `${from} then ${to}`);
+    assert.deepEqual(await result(bound.getStatus()), { error: 'Sesión desconectada' });
+    assert.deepEqual(calls, [], `${from} then ${to}: nothing sent`);
+    if (to === 'offline') assert.equal(isOfflineDirty(), false, 'the offline document untouched');
+  }
+  // Bound to the session now current, they go through as any call.
+  startOffline();
+  await api.sessionCalls().setConfig('ntp', { ntp: { server: 'x' } });
+  assert.equal(isOfflineDirty(), true);
+});

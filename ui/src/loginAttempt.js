@@ -26,10 +26,16 @@ class LoginAttempt {
     if (this.abandoned) throw new LoginAbandoned();
   }
 
-  // A step's failure passes on as it came; its success counts only while the
-  // login is current.
+  // A step's outcome counts only while the login is current: a failure
+  // passes on as it came, unless the login was abandoned meanwhile.
   async step(promise) {
-    const value = await promise;
+    let value;
+    try {
+      value = await promise;
+    } catch (error) {
+      this.check();
+      throw error;
+    }
     this.check();
     return value;
   }

@@ -13,10 +13,24 @@ const newSessionListeners = new Set();
 const scriptCrcListeners = new Set();
 const offlineWriteListeners = new Set();
 
-export const invokeQueued = (command, args) => queue.call(command, args);
+// A call belongs to `owner`, by default the session current when it is made.
+export const invokeQueued = (command, args, owner = session) => queue.call(command, args, { owner });
 export const invokeWithoutSlot = (command, args) => queue.callWithoutSlot(command, args);
 
 export const currentSession = () => session;
+// False once `owner` has been replaced, dropped or disconnected.
+export const isCurrent = (owner) => owner !== null && owner === session && !queue.hasEnded(owner);
+
+// The calls of a login under way end when it is abandoned. `answered`
+// settles once the native command has, even after the abandon.
+const endingWithLogin = new WeakSet();
+export function sendForLogin(attempt, command, args) {
+  if (!endingWithLogin.has(attempt)) {
+    endingWithLogin.add(attempt);
+    attempt.onAbandon(() => queue.end(attempt));
+  }
+  return queue.send(command, args, { owner: attempt });
+}
 export const hasSession = () => session !== null;
 export const sessionKind = () => session?.kind ?? null;
 
@@ -60,17 +74,25 @@ function notify(set, label, ...args) {
 export const notifyNewSession = () => notify(newSessionListeners, 'onNewSession');
 export const notifyScriptCrc = (crc) => notify(scriptCrcListeners, 'onScriptCrc', crc);
 
-// Every new session starts from a clean status cache.
+// The session replaced ends: nothing more of it is sent, and its calls give
+// their slots back.
+function replaceSession(next) {
+  const ended = session;
+  session = next;
+  if (ended && ended !== next) queue.end(ended);
+}
+
+// Every new session is an object of its own, and starts from a clean status cache.
 export function openSession(fields) {
   resetStatusCache();
-  session = fields;
+  replaceSession({ ...fields });
   return session;
 }
 
 function requireKind(kind, text) {
-  return () => {
-    if (session?.kind !== kind) throw new Error(text);
-    return session;
+  return (owner = session) => {
+    if (owner?.kind !== kind) throw new Error(text);
+    return owner;
   };
 }
 
@@ -79,26 +101,25 @@ export const requireThingsBoard = requireKind('thingsboard', 'Not in ThingsBoard
 export const requireBt = requireKind('bt', 'Not in BT mode');
 export const requireMqtt = requireKind('mqtt', 'Not in MQTT mode');
 
-export async function btRpc(method, params) {
-  requireBt();
-  return invokeQueued('bt_rpc', { method, params });
+// Each sender speaks for `owner`, by default the session current now.
+export async function btRpc(method, params, owner = session) {
+  return invokeQueued('bt_rpc', { method, params }, requireBt(owner));
 }
 
-export async function mqttRpc(method, params) {
-  requireMqtt();
-  return invokeQueued('mqtt_rpc', { method, params });
+export async function mqttRpc(method, params, owner = session) {
+  return invokeQueued('mqtt_rpc', { method, params }, requireMqtt(owner));
 }
 
-export async function tbRpcTwoWay(method, params, timeoutMs) {
-  const { serverUrl: server, deviceId, jwt } = requireThingsBoard();
+export async function tbRpcTwoWay(method, params, timeoutMs, owner = session) {
+  const { serverUrl: server, deviceId, jwt } = requireThingsBoard(owner);
   const args = { server, deviceId, jwt, method, params };
   if (timeoutMs !== undefined) args.timeoutMs = timeoutMs;
-  return queue.throughTbGate(() => invokeQueued('tb_rpc_twoway', args));
+  return queue.call('tb_rpc_twoway', args, { owner, gate: true });
 }
 
-export async function tbRpcOneWay(method, params) {
-  const { serverUrl: server, deviceId, jwt } = requireThingsBoard();
-  await invokeQueued('tb_rpc_oneway', { server, deviceId, jwt, method, params });
+export async function tbRpcOneWay(method, params, owner = session) {
+  const { serverUrl: server, deviceId, jwt } = requireThingsBoard(owner);
+  await invokeQueued('tb_rpc_oneway', { server, deviceId, jwt, method, params }, owner);
 }
 
 export const notAConfiguration = 'El archivo no contiene una configuración válida';
@@ -135,12 +156,14 @@ const closingLinks = new Map();
 
 // Ends once the native link is closed. It is closed after `opening` (a connect
 // still on its way, which would open it again) and after any earlier close of
-// the kind; a connect of the kind waits for it in turn (`linkClosed`).
+// the kind; a connect of the kind waits for it in turn (`linkClosed`). The
+// close takes no slot: it ends the calls over the link that may hold them,
+// and nothing the user does next may cancel it.
 export function closeLink(kind, opening) {
   const command = disconnectCommands[kind];
   if (!command) return Promise.resolve();
   const before = [closingLinks.get(kind), opening].filter(Boolean);
-  const send = () => invokeQueued(command, {}).catch(() => {});
+  const send = () => invokeWithoutSlot(command, {}).catch(() => {});
   const closed = before.length ? Promise.allSettled(before).then(send) : send();
   closingLinks.set(kind, closed);
   closed.then(() => { if (closingLinks.get(kind) === closed) closingLinks.delete(kind); });
@@ -153,13 +176,14 @@ export const linkClosed = (kind) => closingLinks.get(kind) ?? Promise.resolve();
 // replaced it while it closed or verified.
 export function dropSession(closed) {
   if (session !== closed) return;
-  session = null;
+  replaceSession(null);
   forgetLastStatus();
 }
 
+// The session ends at once; it is forgotten once its link has closed.
 export async function disconnectSession() {
   const closing = session;
-  queue.rejectWaiting();
+  if (closing) queue.end(closing);
   await closeLink(closing?.kind);
   dropSession(closing);
 }

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { bridge, holdReplies, turnUntil } from './fakeBridge.js';
-import { disconnectSession, invokeQueued, openSession, sessionKey } from './session.js';
+import { disconnectSession, invokeQueued, openSession, sessionKey, startOffline } from './session.js';
 
 console.debug = () => {};
 console.error = () => {};
@@ -31,23 +31,29 @@ test('a disconnect ends only after its native disconnect has ended, whatever tha
   }
 });
 
-test('a disconnect waits behind the running calls for its turn, then for its own answer', async () => {
+// The session's own calls hold both slots (an MQTT broker that does not
+// answer): the close must not wait behind them, nor be cancelled by the next
+// steps of the user ("Salir" of the offline session entered meanwhile).
+test('a disconnect closes the link at once, past the slots its calls hold, and nothing after it cancels the close', async () => {
   bridge.calls.length = 0;
   const pending = holdReplies(['mqtt_rpc', 'rtu_get_status', 'mqtt_disconnect']);
   openSession({ kind: 'mqtt', host: 'b', port: 1883, topic: 't' });
-  const running = [invokeQueued('mqtt_rpc', {}), invokeQueued('rtu_get_status', {})];
+  const running = [invokeQueued('mqtt_rpc', {}), invokeQueued('rtu_get_status', {})].map((call) => call.then(() => 'answered', (e) => e.message));
+  assert.ok(await turnUntil(() => pending.has('rtu_get_status')));
   let ended = false;
   const disconnect = disconnectSession().then(() => { ended = true; });
-  const endedWaiting = await turnUntil(() => ended || bridge.calls.length > 2);
+  assert.ok(await turnUntil(() => pending.has('mqtt_disconnect')), 'the close is sent at once');
+  assert.deepEqual(await Promise.all(running), ['Sesión desconectada', 'Sesión desconectada'], "the session's calls end at once");
+  startOffline();
+  await disconnectSession();
+  const next = invokeQueued('rtu_auth', {});
+  assert.ok(await turnUntil(() => bridge.calls.some(([command]) => command === 'rtu_auth')), 'a new login is sent at once');
+  assert.equal(ended, false, 'ended while the close was running');
+  pending.get('mqtt_disconnect').resolve(null);
   pending.get('mqtt_rpc').resolve('late');
-  const sent = await turnUntil(() => pending.has('mqtt_disconnect'));
-  const endedRunning = await turnUntil(() => ended);
-  pending.get('mqtt_disconnect')?.resolve(null);
   pending.get('rtu_get_status').resolve('later');
   await disconnect;
-  assert.equal(endedWaiting, false, 'ended or sent while no slot was free');
-  assert.equal(sent, true, 'the freed slot goes to the disconnect');
-  assert.equal(endedRunning, false, 'ended while the disconnect was running');
-  assert.deepEqual(await Promise.all(running), ['late', 'later'], 'running calls still deliver');
+  await next;
+  assert.deepEqual(bridge.calls.map(([command]) => command), ['mqtt_rpc', 'rtu_get_status', 'mqtt_disconnect', 'rtu_auth']);
   assert.equal(sessionKey(), 'none');
 });

@@ -17,6 +17,17 @@ onNewSession(() => { memory = freshMemory(); });
 
 const fields = [...btFields, ...ntpFields];
 
+export async function readBtNtp() {
+  const [bluetooth, ntp] = await Promise.all([getConfig('bt'), getConfig('ntp')]);
+  return { bluetooth, ntp };
+}
+
+// One module after the other: the device applies each write on its own.
+export async function writeBtNtp({ bluetooth, ntp }) {
+  await setConfig('bt', { bluetooth });
+  await setConfig('ntp', { ntp });
+}
+
 export function mount(container) {
   const kind = sessionKind();
   const c = buildControls(fields);
@@ -53,10 +64,7 @@ export function mount(container) {
   });
 
   const flows = configFlows(actions, {
-    async read() {
-      const [bluetooth, ntp] = await Promise.all([getConfig('bt'), getConfig('ntp')]);
-      return { bluetooth, ntp };
-    },
+    read: readBtNtp,
     fill(sections) {
       const bt = formFromSections(btFields, sections);
       fillControls(c, formFromSections(ntpFields, sections));
@@ -64,11 +72,7 @@ export function mount(container) {
       memory.bluetooth = sections.bluetooth;
       memory.ntp = sections.ntp;
     },
-    async write() {
-      const { bluetooth, ntp } = sectionsFromForm(fields, readControls(c, fields));
-      await setConfig('bt', { bluetooth });
-      await setConfig('ntp', { ntp });
-    },
+    write: () => writeBtNtp(sectionsFromForm(fields, readControls(c, fields))),
     afterLoad: requestState,
   });
 

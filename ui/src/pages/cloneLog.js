@@ -1,6 +1,6 @@
 // "Clonar eventos" page: replaces the device's event log with the entries of
 // a log CSV exported from another device.
-import { getLogStatus, importLog } from '../deviceApi.js';
+import { sessionCalls } from '../deviceApi.js';
 import { el } from '../dom.js';
 import { confirmModal } from '../modals.js';
 import { sessionKind } from '../session.js';
@@ -83,11 +83,13 @@ export function mount(container) {
     importing = true;
     n.write.disabled = true;
     n.choose.disabled = true;
-    const current = await getLogStatus().then((counts) => counts?.total_count ?? 0, () => 0);
+    // The user answers in between: every call belongs to the session of the click.
+    const device = sessionCalls();
+    const current = await device.getLogStatus().then((counts) => counts?.total_count ?? 0, () => 0);
     const confirmed = await confirmModal(cloneConfirmText(current, chosen.length), { title: 'Clonar eventos', confirmLabel: 'Continuar' });
     if (confirmed) {
       status.show(`Importando 0 / ${chosen.length}…`);
-      const outcome = await importInChunks(chosen, importLog, (written, all) => status.show(`Importando ${written} / ${all}…`));
+      const outcome = await importInChunks(chosen, device.importLog, (written, all) => status.show(`Importando ${written} / ${all}…`));
       status.show(...importOutcome(outcome, chosen.length));
     }
     importing = false;

@@ -2,7 +2,7 @@
 // device has not changed since it was read, and write the script module.
 import { compileScript } from '../../script/compileScript.js';
 import { bytesToBase64, serializeScriptFields, unpackSourceCode } from '../../script/fields.js';
-import { getConfig, getStatus, setConfig } from '../deviceApi.js';
+import { sessionCalls } from '../deviceApi.js';
 import { drawChips } from './scriptLayout.js';
 import {
   compatible, crcOf, isBlank, readThisSession, record, script, stale, storeOfflineDraft,
@@ -12,6 +12,9 @@ import { barView, codePercent, compileStatus, compiledSlaveChips, minFirmwareTex
 
 // `page` holds the mounted page's parts and helpers (see script.js).
 export function applyFlows(page) {
+  // A compile and the user's answers come between the calls: all belong to
+  // the session the page was mounted in.
+  const { getConfig, getStatus, setConfig } = sessionCalls();
   const { editor, n, offline, live, viewer, status, statusCount, fail, busy, drawBars, drawCodeBar, refreshSlaves, takeRows } = page;
 
   async function runCompile() {

@@ -15,10 +15,12 @@ const fields = [...serialFields, ...modbusFields];
 let memory = null;
 onNewSession(() => { memory = null; });
 
-const readBoth = async () => {
+export const readSerialModbus = async () => {
   const [serial, modbus] = await Promise.all([getConfig('serial'), getConfig('modbus')]);
   return { serial, modbus };
 };
+
+export const writeSerialModbus = ({ serial, modbus }) => allDone([setConfig('serial', { serial }), setConfig('modbus', { modbus })]);
 
 export function mount(container) {
   const c = buildControls(fields);
@@ -33,15 +35,12 @@ export function mount(container) {
 
   const show = (sections) => fillControls(c, formFromSections(fields, sections));
   const flows = configFlows(actions, {
-    read: readBoth,
+    read: readSerialModbus,
     fill: (sections) => {
       show(sections);
       memory = sections;
     },
-    async write() {
-      const { serial, modbus } = sectionsFromForm(fields, readControls(c, fields));
-      await allDone([setConfig('serial', { serial }), setConfig('modbus', { modbus })]);
-    },
+    write: () => writeSerialModbus(sectionsFromForm(fields, readControls(c, fields))),
   });
 
   show(memory ?? { serial: {}, modbus: {} });
