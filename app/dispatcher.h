@@ -1,5 +1,5 @@
 #pragma once
-// Matches a call's name against the 45 commands and starts it as a detached
+// Matches a call's name against the 46 commands and starts it as a detached
 // task: the calling (main) thread never waits on a command's work.
 
 #include "app/states.h"

@@ -140,8 +140,10 @@ async function sendRpc(op, send, args) {
 
 const restArgs = (op, s, args) => ({ host: s.host, token: s.token, ...(op.restArgs ?? noArgs)(...args) });
 
+const invokeFor = (op) => (op.withoutSlot ? invokeWithoutSlot : invokeQueued);
+
 const transports = {
-  tcp: (op, s, args) => (op.withoutSlot ? invokeWithoutSlot(op.rest, restArgs(op, s, args)) : invokeQueued(op.rest, restArgs(op, s, args), s)),
+  tcp: (op, s, args) => invokeFor(op)(op.rest, restArgs(op, s, args), s),
   bt: (op, s, args) => sendRpc(op, (method, params) => btRpc(method, params, s), args),
   mqtt: (op, s, args) => sendRpc(op, (method, params) => mqttRpc(method, params, s), args),
   thingsboard: (op, s, args) => (op.oneWay
@@ -194,8 +196,9 @@ function callsOf(owner) {
 }
 
 // For a flow that waits on the user or a timer between its calls: they all
-// belong to the session current now, and none is sent once it has ended.
-export const sessionCalls = () => callsOf(currentSession());
+// belong to `session` (the one current now unless given), and none is sent
+// once it has ended.
+export const sessionCalls = (session = currentSession()) => callsOf(session);
 
 export const {
   getStatus, syncTime, getIoStatus, getSlaves, getConfig, setConfig, setDout, scriptStop, scriptResume, changePassword,

@@ -149,9 +149,10 @@ export function mount(container) {
 
   // Each kind of update: the label it is shown again with, and its view.
   // The version-mismatch modal's update is a served image like a file's.
+  const device = { label: 'Iniciando transferencia…', view: served(sent.device) };
   const VIEWS = {
-    device: { label: 'Iniciando transferencia…', view: served(sent.device) },
-    modal: { label: 'Iniciando transferencia…', view: served(sent.device) },
+    device,
+    modal: device,
     bridge: { label: 'Iniciando transferencia…', view: served(sent.bridge) },
     url: { label: 'Esperando inicio de descarga…', view: watched(URL_DONE) },
     resumed: { label: 'Actualización en curso…', view: watched(RESUMED_DONE) },

@@ -153,10 +153,10 @@ const EVENTS = {
     // Each connection is counted from 0: only a new one reaches the end again.
     // One the answer already told of keeps the time the answer gave: its
     // last events may come after the answer.
-    // The first event, or one falling back: a connection began.
     const sending = { written: e.sent, total: e.total };
     const told = s.servedAt !== null && s.answeredAt !== null;
     const servedAt = e.total > 0 && e.sent >= e.total && !told ? e.at : s.servedAt;
+    // The first event, or one falling back: a connection began.
     const began = s.sending === null || e.sent < s.sending.written;
     return { state: { ...s, sending, servedAt, connectedAt: began ? e.at : s.connectedAt }, verdict: null };
   },

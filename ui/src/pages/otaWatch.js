@@ -4,7 +4,7 @@
 // attached to it. The update belongs to the session it began in: once
 // another session is current it ends without a word.
 import { listen } from '../bridge.js';
-import { endOtaServing, getOtaStatus } from '../deviceApi.js';
+import { endOtaServing, sessionCalls } from '../deviceApi.js';
 import { errorText } from '../invokeQueue.js';
 import { currentSession } from '../session.js';
 import { decide, isFinal, startState } from './otaOutcome.js';
@@ -20,10 +20,8 @@ export function endWatch() {
   latest = null;
 }
 
-/** Reads the status of `session`; once another session is current it fails. */
-export function sessionStatus(session = currentSession()) {
-  return () => (currentSession() === session ? getOtaStatus() : Promise.reject(new Error('Sesión desconectada')));
-}
+/** Reads the status of `session`; once it has ended it fails. */
+export const sessionStatus = (session = currentSession()) => sessionCalls(session).getOtaStatus;
 
 // What the device reported before the update: a download that ends before
 // the first poll still leaves counts that differ from these. One failed read
