@@ -42,6 +42,12 @@ struct Signature<R (*)(P...)> {
   static constexpr bool is_blocking = std::is_same_v<R, Reply>;
 };
 
+// Marks a command whose end closing the window waits for.
+constexpr CommandSpec awaited_at_close(CommandSpec spec) {
+  spec.awaited_at_close = true;
+  return spec;
+}
+
 template <auto Fn>
 constexpr CommandSpec command(std::string_view name, std::span<const std::string_view> keys) {
   using S = Signature<decltype(Fn)>;

@@ -96,7 +96,7 @@ const CommandSpec kCommands[] = {
     command<&tb_login>("tb_login", tb_login_keys),
     command<&tb_rpc_twoway>("tb_rpc_twoway", twoway),
     command<&tb_rpc_oneway>("tb_rpc_oneway", oneway),
-    command<&write_text_file>("write_text_file", file),
+    awaited_at_close(command<&write_text_file>("write_text_file", file)),
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ struct CommandSpec {
   // Reads the arguments and runs the body as a task; blocking bodies run on
   // the blocking pool.
   asio::awaitable<Reply> (*run)(ManagedStates&, ArgCursor);
+  // A save the user asked for: closing the window waits for it.
+  bool awaited_at_close = false;
 };
 
 std::span<const CommandSpec> command_table();

@@ -7,14 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <regex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -117,6 +120,44 @@ TEST(Dispatcher, ASaveThatWaitsLeavesTheCallerFree) {
   ::close(reader);
   EXPECT_EQ(future.get().error(), "");
   EXPECT_EQ(got.size(), text.size());
+  std::filesystem::remove_all(folder);
+}
+
+// Bodies that block run on the blocking pool, never on the runtime's
+// workers: with a save waiting on its reader for every worker, a command
+// whose body needs a worker still answers. The readers read once it has
+// answered, or after 30 s, so that a failure ends.
+TEST(Dispatcher, SavesThatWaitLeaveEveryWorkerFree) {
+  auto folder = std::filesystem::temp_directory_path() / ("dispatch-workers-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto dispatch = [](const std::string& name, Json args) {
+    auto answer = std::make_shared<std::promise<Reply>>();
+    Call call{name, std::move(args), [answer](Reply r) { answer->set_value(std::move(r)); }};
+    EXPECT_TRUE(dispatch_command(states(), call));
+    return answer->get_future();
+  };
+  // More than a FIFO holds: each save waits until its reader reads.
+  const std::string text(std::size_t(1) << 20, 'w');
+  std::vector<int> readers;
+  std::vector<std::future<Reply>> saves;
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+    auto fifo = folder / ("reader-" + std::to_string(i));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    readers.push_back(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_GE(readers.back(), 0);
+    saves.push_back(dispatch("write_text_file", {{"path", fifo.string()}, {"contents", text}}));
+  }
+  auto quick = dispatch("serial_disconnect", Json::object());
+  bool answered = quick.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  for (int reader : readers) {
+    EXPECT_EQ(save_testing::read_until_closed(reader).size(), text.size());
+    ::close(reader);
+  }
+  for (auto& save : saves) {
+    ASSERT_EQ(save.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "a save never answered";
+    EXPECT_EQ(save.get().error(), "");
+  }
+  EXPECT_TRUE(answered) << "no worker answered a command while the saves waited";
   std::filesystem::remove_all(folder);
 }
 

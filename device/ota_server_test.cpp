@@ -293,14 +293,15 @@ TEST(OtaServer, AStopFromAnotherThreadEndsTheServingAtOnceWhereverItIs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Progress progress;
-    int port = 0;
-    bool ended = true;
+    int port = 0, fd = -1;
     Served served = serve(progress, pattern(c.image), [&](int p, ServingStop& stop) {
       port = p;
-      int fd = c.reach(p, progress);
+      fd = c.reach(p, progress);
       stop.request();
-      if (fd >= 0) ended = ended_by_server(fd);
     });
+    // Read only once the serving has answered: a device that takes the last
+    // bytes before the stop arrives has completed the serving instead.
+    bool ended = fd < 0 || ended_by_server(fd);
     EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::stopped) << "not the 20 s deadline";
     EXPECT_TRUE(ended) << "the device's connection is closed";
     EXPECT_LT(connect_loopback(loopback(), port), 0) << "the listener is closed";

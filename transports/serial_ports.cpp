@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -58,7 +59,7 @@ PortCheck check_serial_port(const TtyDevice& device) {
   return device.parent_driver == "serial8250" ? PortCheck::keep_if_opens : PortCheck::keep;
 }
 
-std::variant<std::vector<std::string>, std::string> list_serial_port_nodes() {
+TtyDevices udev_tty_devices() {
   udev* context = udev_new();
   if (!context) return std::string(std::strerror(errno));
   udev_enumerate* enumerate = udev_enumerate_new(context);
@@ -69,22 +70,31 @@ std::variant<std::vector<std::string>, std::string> list_serial_port_nodes() {
     udev_unref(context);
     return std::string(std::strerror(-status));
   }
-  std::vector<std::string> nodes;
+  std::vector<TtyDevice> devices;
   udev_list_entry* entry = nullptr;
   udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate)) {
     udev_device* device = udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
     if (!device) continue;
     const char* node = udev_device_get_devnode(device);
-    if (node && utf8_lossy(node) == node) {
-      TtyDevice tty = describe(device);
-      auto check = check_serial_port(tty);
-      if (check == PortCheck::keep ||
-          (check == PortCheck::keep_if_opens && open_serial_port(tty.node, 9600, SerialParity::none).port.fd() >= 0))
-        nodes.push_back(tty.node);
-    }
+    if (node && utf8_lossy(node) == node) devices.push_back(describe(device));
     udev_device_unref(device);
   }
   udev_enumerate_unref(enumerate);
   udev_unref(context);
+  return devices;
+}
+
+PortNodes list_serial_port_nodes(const std::function<TtyDevices()>& devices) {
+  static std::mutex one_at_a_time;
+  std::lock_guard guard(one_at_a_time);
+  TtyDevices found = devices();
+  if (auto* error = std::get_if<std::string>(&found)) return *error;
+  std::vector<std::string> nodes;
+  for (const auto& tty : std::get<std::vector<TtyDevice>>(found)) {
+    auto check = check_serial_port(tty);
+    if (check == PortCheck::keep ||
+        (check == PortCheck::keep_if_opens && open_serial_port(tty.node, 9600, SerialParity::none).port.fd() >= 0))
+      nodes.push_back(tty.node);
+  }
   return nodes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Which of the machine's tty devices are serial ports worth offering.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -21,5 +22,13 @@ enum class PortCheck { skip, keep, keep_if_opens };
 // behind them: those are kept only when they open.
 PortCheck check_serial_port(const TtyDevice& device);
 
-// The device nodes of the serial ports, or the enumeration's error.
-std::variant<std::vector<std::string>, std::string> list_serial_port_nodes();
+// The tty devices udev knows, or the enumeration's error.
+using TtyDevices = std::variant<std::vector<TtyDevice>, std::string>;
+TtyDevices udev_tty_devices();
+
+// The device nodes of the serial ports, or the enumeration's error. Listings
+// run one at a time: libudev is not thread-safe, and a port being probed by
+// one listing would be busy for another. Tests stand their own devices in
+// for udev's.
+using PortNodes = std::variant<std::vector<std::string>, std::string>;
+PortNodes list_serial_port_nodes(const std::function<TtyDevices()>& devices = udev_tty_devices);

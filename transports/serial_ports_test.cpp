@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 struct PortCase {
@@ -55,6 +63,38 @@ TEST(SerialPortList, AnswersDeviceNodes) {
   ASSERT_TRUE(reply.is_ok()) << reply.error();
   ASSERT_TRUE(reply.value().is_array());
   for (const auto& node : reply.value()) EXPECT_EQ(node.get<std::string>().rfind("/dev/", 0), 0u) << node;
+}
+
+}  // namespace
+
+namespace {
+
+// The dispatcher runs listings side by side. Each must find a legacy UART,
+// which is kept only when it opens exclusively: a pseudo-terminal stands in
+// for it, so every listing probes it by opening it.
+TEST(SerialPortList, ListingsAtOnceEachFindAPortProbedByOpeningIt) {
+  int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  const std::vector<std::string> port{::ptsname(terminal)};
+  auto legacy_uart = [&]() -> TtyDevices { return std::vector<TtyDevice>{{port[0], "ttyS0", true, "serial8250", {}}}; };
+  ASSERT_EQ(std::get<std::vector<std::string>>(list_serial_port_nodes(legacy_uart)), port) << "a listing alone";
+
+  constexpr int kListings = 8, kRounds = 50;
+  std::atomic<int> without_it{0};
+  std::vector<std::thread> listings;
+  for (int i = 0; i < kListings; ++i)
+    listings.emplace_back([&] {
+      for (int round = 0; round < kRounds; ++round) {
+        auto nodes = list_serial_port_nodes(legacy_uart);
+        auto* found = std::get_if<std::vector<std::string>>(&nodes);
+        if (!found || *found != port) ++without_it;
+      }
+    });
+  for (auto& listing : listings) listing.join();
+  ::close(terminal);
+  EXPECT_EQ(without_it, 0) << "answers without the port, of " << kListings * kRounds;
 }
 
 }  // namespace

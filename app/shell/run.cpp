@@ -1,6 +1,7 @@
 #include "app/shell/run.h"
 
 #include "app/invoke_key.h"
+#include "app/pending_saves.h"
 #include "app/shell/context_thread.h"
 #include "app/shell/fatal.h"
 #include "app/shell/main_window.h"
@@ -11,11 +12,15 @@
 
 #include <gtk/gtk.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// How long a closed window's process stays for the saves already asked for.
+constexpr auto kSavesAtClose = std::chrono::seconds(5);
 
 // Settings of the web engine for a page that polls a small heap for hours.
 // Set before any thread starts; the web process inherits them, and a value
@@ -64,7 +69,9 @@ void run(Automation automation) {
   open_main_window(*shell, automation == Automation::allowed);
 
   gtk_main();
-  // Nothing is saved or closed first: sessions and tasks end with the process.
+  // Sessions and other tasks end with the process; a save the user asked for
+  // is written whole first, unless it outlasts the bound.
+  pending_saves().wait(kSavesAtClose);
   std::fflush(nullptr);
   std::_Exit(0);
 }
