@@ -3,19 +3,26 @@
 // has taken the text, and meanwhile the window answers other calls. Should a
 // save wait on the window's thread after all, a reader comes after a bound
 // and ends the wait: the scenario then fails on what it saw, it never hangs.
+// A save asked for just before the window closes is written whole.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { chmodSync, closeSync, constants, lchownSync, mkdirSync, mkdtempSync, openSync, readFileSync, readSync, rmSync } from 'node:fs';
+import { chmodSync, closeSync, constants, lchownSync, mkdirSync, mkdtempSync, openSync, readdirSync, readFileSync, readSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
-import { startApp } from './harness.js';
+import { alive, startApp, until } from './harness.js';
 
 // Puts its FIFO in a shared folder: an id no account holds.
 const STRANGER = 3900103;
 // How long a waiting save is given before the test reads its FIFO for it.
 const BOUND_MS = 15_000;
+// A save large enough that writing it takes longer than the quickest close.
+const LINES = 40 * (1 << 20) / 10;
+// Numbered lines: a text cut short or out of order shows. The page builds
+// the same text from this function's source.
+const numberedLines = (count) => Array.from({ length: count }, (_, i) => `${String(i).padStart(9, '0')}\n`).join('');
+const CLOSE_DELAYS_MS = [0, 50, 100, 200, 300, 600];
 
 let app;
 let dir;
@@ -116,4 +123,28 @@ test('a save that waits on its slow reader answers when the reader has read, and
   assert.equal(script, null, 'the save answered before its reader read');
   assert.deepEqual(save, { value: null });
   assert.equal(got.length, contents.length);
+});
+
+test('closing the window after a large save keeps the save, whole, whatever the delay', async () => {
+  const text = numberedLines(LINES);
+  const seen = [];
+  for (const delay of CLOSE_DELAYS_MS) {
+    const folder = join(dir, `after-${delay}-ms`);
+    const path = join(folder, 'export.txt');
+    mkdirSync(folder);
+    writeFileSync(path, 'old text\n');
+    const program = app.program().pid;
+    // The page asks for the save and closes its window `delay` ms later, as a user would.
+    await app.execute(`window.__TAMVIK__.invoke('write_text_file', { path: arguments[0], contents: (${numberedLines})(${LINES}) });
+      setTimeout(() => window.close(), arguments[1]);
+      return true;`, path, delay).catch(() => {});
+    await until(() => !alive(program), `the program ended after the close ${delay} ms after the save`, 30_000);
+    const saved = readFileSync(path, 'utf8');
+    const beside = readdirSync(folder);
+    seen.push({ delay, whole: saved === text, length: saved.length, beside });
+    await app.restart();
+  }
+  console.log(JSON.stringify(seen));
+  assert.deepEqual(seen.map(({ delay, whole, beside }) => ({ delay, whole, beside })),
+    CLOSE_DELAYS_MS.map((delay) => ({ delay, whole: true, beside: ['export.txt'] })));
 });
