@@ -255,7 +255,8 @@ TEST_F(Bluetooth, ConcurrentCallsRunOneAfterTheOther) {
   bluez.set_reply(kHalvin, {{"delay_ms", 300}});
   auto started = std::chrono::steady_clock::now();
   auto first = runtime.start(bt_rpc(state, "first", std::string(700, 'a')));
-  std::this_thread::sleep_for(100ms);
+  // The second asks once the device holds the first.
+  for (int i = 0; i < 500 && bluez.requests(kHalvin).empty(); ++i) std::this_thread::sleep_for(10ms);
   auto second = runtime.start(bt_rpc(state, "second", std::string(700, 'b')));
   Reply first_reply = TestRuntime::wait(first);
   Reply second_reply = TestRuntime::wait(second);

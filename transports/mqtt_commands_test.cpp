@@ -129,7 +129,9 @@ long status_kib(const std::string& field) {
 // The process's threads and open descriptors.
 struct Footprint {
   std::ptrdiff_t threads = 0, descriptors = 0;
-  bool operator==(const Footprint&) const = default;
+  // Nothing beyond `limit`. A thread of an earlier session that was on its
+  // way out when `limit` was taken may be gone since: that is no leak.
+  bool within(const Footprint& limit) const { return threads <= limit.threads && descriptors <= limit.descriptors; }
 };
 
 std::ostream& operator<<(std::ostream& out, const Footprint& f) {
@@ -143,11 +145,11 @@ Footprint footprint() {
   return {entries("/proc/self/task"), entries("/proc/self/fd")};
 }
 
-// Waits up to 10 s for the footprint to be `before` again: a thread that has
-// finished may still be on its way out. What it is then.
+// Waits up to 10 s for the footprint to be within `before` again: a thread
+// that has finished may still be on its way out. What it is then.
 Footprint footprint_back_to(const Footprint& before) {
   Footprint now = footprint();
-  for (int i = 0; i < 1000 && !(now == before); ++i) {
+  for (int i = 0; i < 1000 && !now.within(before); ++i) {
     std::this_thread::sleep_for(10ms);
     now = footprint();
   }
@@ -304,7 +306,7 @@ TEST_F(MqttTest, BrokerLostMidCallEndsTheSessionForGood) {
   Peer device(broker.port(), "halvin/1", silent());
   ASSERT_TRUE(connect(broker.port()).is_ok());
   auto waiting = runtime.start(mqtt_rpc(state, "getStatus", nullptr));
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(device.received(R"({"method":"getStatus","params":null})"));  // published, so it waits
   broker.stop();
   EXPECT_EQ(error_of(TestRuntime::wait(waiting)), "MQTT desconectado: The connection was lost.");
 
@@ -691,6 +693,7 @@ TEST_F(MqttTest, ABrokerThatStopsReadingHoldsNothingBack) {
     runtime.run(mqtt_disconnect(state));
     broker.let_go();
     ASSERT_TRUE(broker.closed(1));
-    EXPECT_EQ(footprint_back_to(before), before) << c.ending;
+    Footprint after = footprint_back_to(before);
+    EXPECT_TRUE(after.within(before)) << c.ending << ": " << after << ", before " << before;
   }
 }
