@@ -13,9 +13,9 @@ void PendingSaves::release() {
   if (--pending_ == 0) ended_.notify_all();
 }
 
-bool PendingSaves::wait(std::chrono::steady_clock::duration limit) {
+void PendingSaves::wait(std::chrono::steady_clock::duration limit) {
   std::unique_lock guard(mutex_);
-  return ended_.wait_for(guard, limit, [this] { return pending_ == 0; });
+  ended_.wait_for(guard, limit, [this] { return pending_ == 0; });
 }
 
 PendingSaves& pending_saves() {

@@ -16,8 +16,8 @@ class PendingSaves {
   // dropped.
   std::shared_ptr<void> hold();
 
-  // True when no save is left, at the latest after `limit`.
-  bool wait(std::chrono::steady_clock::duration limit);
+  // Returns once no save is left, or after `limit`.
+  void wait(std::chrono::steady_clock::duration limit);
 
  private:
   void release();
