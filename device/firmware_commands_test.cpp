@@ -271,7 +271,9 @@ TEST(FirmwareCommands, ARetryBesideAStalledConnectionIsServedUntilTheServingIsEn
   ASSERT_TRUE(ended.is_ok());
   EXPECT_TRUE(ended.value().is_null());
   EXPECT_FALSE(still_listening(port));
-  EXPECT_EQ(sockets_in_state(port, kEstablished), 0) << "the stalled connection is closed";
+  // Only the device's status tells a dead connection from a slow one: it is
+  // left its time, and a newer update ends it.
+  EXPECT_EQ(sockets_in_state(port, kEstablished), 1) << "the stalled connection, left to the deadline";
   EXPECT_EQ(download("127.0.0.1", port), "") << "nothing is served";
 }
 
@@ -291,6 +293,40 @@ TEST(FirmwareCommands, EndingTheServingBeforeItsAnswerEndsTheUpdate) {
   using Answers = std::vector<std::pair<std::string, Json>>;
   EXPECT_EQ(updates.answers(1), (Answers{{"update", "Actualización reemplazada por una nueva"}}));
   EXPECT_FALSE(still_listening(port));
+}
+
+// The page may end the serving while the device still downloads (its status
+// told something else): the transfer in progress reaches the device whole
+// and the update answers for it, while nothing new is served.
+TEST(FirmwareCommands, EndingTheServingDuringATransferLetsItComplete) {
+  // Larger than the sockets' buffers hold while the device pauses: the
+  // serving is still writing when it is ended.
+  constexpr std::size_t kLarge = 16 * 1024 * 1024, kPausedAt = kLarge / 4;
+  SimDevice sim(own_loopback(), "admin", {}, 80);
+  ScopedSetting<std::chrono::steady_clock::duration> limit(serve_limit(), 30s);
+  sim.script_download({{"buffer", 65536}, {"pause", {{"at", kPausedAt}, {"ms", 1500}}}});
+  RtuHttp http;
+  EventSink quiet;
+  const Bytes image = some_image(kLarge);
+  testing::internal::CaptureStdout();
+  Updates updates;
+  updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), image, "fw.bin"));
+  const Json paused = {{"active", true}, {"written", kPausedAt}, {"total", kLarge}};
+  Json status = ota_status_becoming(http, sim, paused);
+  Reply ended = run_to_end(rtu_ota_end_serving());
+  Json posts = ota_posts(sim);
+  bool listening = posts.size() == 1 && still_listening(url_port(posts[0]["url"]));
+  auto answers = updates.answers(1);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(status, paused) << "ended while the device was downloading";
+  EXPECT_TRUE(ended.is_ok());
+  EXPECT_FALSE(listening) << "nothing new is served";
+  using Answers = std::vector<std::pair<std::string, Json>>;
+  EXPECT_EQ(answers, (Answers{{"update", nullptr}}));
+  Json downloads = firmware_downloads(sim, 1);
+  ASSERT_EQ(downloads.size(), 1u);
+  EXPECT_EQ(downloads[0]["size"], kLarge);
+  EXPECT_EQ(downloads[0]["crc32"], crc32(image));
 }
 
 TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {
