@@ -533,21 +533,23 @@ long resident_bytes() {
 TEST(OtaServer, ARequestHeadThatNeverEndsCostsABoundedAmountOfMemory) {
   ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 60s);
   constexpr std::size_t kHead = 64 * 1024 * 1024;
-  long grown = -1;
+  constexpr long kBound = 16 * 1024 * 1024;  // far more than the sockets' buffers, far less than the head
+  long peak = 0;
+  std::size_t sent = 0;
   Progress progress;
   Served served = serve(progress, pattern(100), [&](int port, ServingStop& stop) {
     int fd = connect_loopback(loopback(), port);
     const std::string header(65536, 'a');  // no line ever ends
     long before = resident_bytes();
-    std::size_t sent = 0;
-    for (ssize_t n = 0; sent < kHead && n >= 0; sent += n) n = ::send(fd, header.data(), header.size(), MSG_NOSIGNAL);
-    // All but what the sockets' buffers hold, a few MB at most, was read.
-    grown = sent >= kHead ? resident_bytes() - before : -1;
+    for (ssize_t n = 0; sent < kHead && n >= 0 && peak < kBound; sent += n) {
+      n = ::send(fd, header.data(), header.size(), MSG_NOSIGNAL);
+      peak = std::max(peak, resident_bytes() - before);
+    }
     stop.request();
     ::close(fd);
   });
-  ASSERT_GE(grown, 0) << "the head was taken whole";
-  EXPECT_LT(grown, 16 * 1024 * 1024);
+  EXPECT_LT(peak, kBound) << "grown while reading the head";
+  EXPECT_GE(sent, kHead) << "the head was taken whole";
   EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::stopped);
 }
 
