@@ -58,8 +58,9 @@ class ServingStop {
   void request();
   // Gently: the serving closes its listener and the connections that have
   // not asked; a transfer in progress goes on until it ends or the deadline
-  // passes. The serving answers completed if such a transfer completes,
-  // stopped if none does, unless it had answered already.
+  // passes. Unless it had answered already, the serving answers completed
+  // if such a transfer completes, else stopped (failed after the fourth
+  // connection that asked).
   void drain();
 
   // Complete once the stop, or the drain, was requested (for the serving itself).
