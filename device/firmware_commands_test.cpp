@@ -238,21 +238,32 @@ TEST(FirmwareCommands, ANewUpdateEndsTheOneStillServingAtOnce) {
   }
 }
 
+// An update of `image` from a file, started on its own runtime thread
+// towards a device that reads it as `script` says; the serving has 30 s.
+struct UpdateUnderWay {
+  UpdateUnderWay(const Json& script, const Bytes& image) {
+    sim.script_download(script);
+    updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), image, "fw.bin"));
+  }
+
+  SimDevice sim{own_loopback(), "admin", {}, 80};
+  ScopedSetting<std::chrono::steady_clock::duration> limit{serve_limit(), 30s};
+  RtuHttp http;
+  EventSink quiet;
+  Updates updates;  // the first to go, ending the serving
+};
+
 // A device whose Wi-Fi dropped at 45 % leaves that connection open, unread,
 // and downloads again by itself: the retry is served beside it and the
 // update answers. Once the page ends the serving, nothing is served.
 TEST(FirmwareCommands, ARetryBesideAStalledConnectionIsServedUntilTheServingIsEnded) {
   constexpr std::size_t kImage = 300000;
-  SimDevice sim(own_loopback(), "admin", {}, 80);
-  ScopedSetting<std::chrono::steady_clock::duration> limit(serve_limit(), 30s);
-  sim.script_download({{"buffer", 65536}, {"stop_reading", kImage * 45 / 100}, {"report_after_ms", 300},
-                       {"end", "open"}, {"retry_after_ms", 300}});
-  RtuHttp http;
-  EventSink quiet;
   const Bytes image = some_image(kImage);
   testing::internal::CaptureStdout();
-  Updates updates;
-  updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), image, "fw.bin"));
+  UpdateUnderWay update({{"buffer", 65536}, {"stop_reading", kImage * 45 / 100}, {"report_after_ms", 300},
+                         {"end", "open"}, {"retry_after_ms", 300}},
+                        image);
+  auto& [sim, limit, http, quiet, updates] = update;
   auto answers = updates.answers(1);
   std::string out = testing::internal::GetCapturedStdout();
   using Answers = std::vector<std::pair<std::string, Json>>;
@@ -302,15 +313,10 @@ TEST(FirmwareCommands, EndingTheServingDuringATransferLetsItComplete) {
   // Larger than the sockets' buffers hold while the device pauses: the
   // serving is still writing when it is ended.
   constexpr std::size_t kLarge = 16 * 1024 * 1024, kPausedAt = kLarge / 4;
-  SimDevice sim(own_loopback(), "admin", {}, 80);
-  ScopedSetting<std::chrono::steady_clock::duration> limit(serve_limit(), 30s);
-  sim.script_download({{"buffer", 65536}, {"pause", {{"at", kPausedAt}, {"ms", 1500}}}});
-  RtuHttp http;
-  EventSink quiet;
   const Bytes image = some_image(kLarge);
   testing::internal::CaptureStdout();
-  Updates updates;
-  updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), image, "fw.bin"));
+  UpdateUnderWay update({{"buffer", 65536}, {"pause", {{"at", kPausedAt}, {"ms", 1500}}}}, image);
+  auto& [sim, limit, http, quiet, updates] = update;
   const Json paused = {{"active", true}, {"written", kPausedAt}, {"total", kLarge}};
   Json status = ota_status_becoming(http, sim, paused);
   Reply ended = run_to_end(rtu_ota_end_serving());
