@@ -503,17 +503,18 @@ TEST(OtaServer, TheUrlCarriesTheFileNameUnchanged) {
 TEST(OtaServer, TheFourthConnectionThatAskedClosesTheListenerAndThoseThatNeverAsked) {
   ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 20s);
   bool idle_closed = false;
-  int listening = -1;
+  int listening = -1, fourth = -1;
   Progress progress;
   Served served = serve(progress, pattern(kLargeImage), [&](int port, ServingStop& stop) {
     int idle = connect_loopback(loopback(), port);
     for (int i = 0; i < 3; ++i) download_then_break(loopback(), port);
-    int fourth = download_part(loopback(), port, 0);  // asked, and still being written
+    fourth = download_part(loopback(), port, 0);  // asked, and still being written
     listening = sockets_in_state(port, kListening);
     idle_closed = ended_by_server(idle);
     stop.request();
-    if (fourth >= 0) ::close(fourth);
   });
+  // Closed once the serving has ended, so that its end is the stop's.
+  if (fourth >= 0) ::close(fourth);
   EXPECT_EQ(listening, 0) << "the listener is closed";
   EXPECT_TRUE(idle_closed) << "the connection that never asked is closed";
   EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::stopped);
