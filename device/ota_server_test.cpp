@@ -534,7 +534,9 @@ long resident_bytes() {
 TEST(OtaServer, ARequestHeadThatNeverEndsCostsABoundedAmountOfMemory) {
   ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 60s);
   constexpr std::size_t kHead = 64 * 1024 * 1024;
-  constexpr long kBound = 16 * 1024 * 1024;  // far more than the sockets' buffers, far less than the head
+  // Far more than the sockets' buffers and a sanitizer's quarantine of freed
+  // memory take, far less than the head.
+  constexpr long kBound = 32 * 1024 * 1024;
   long peak = 0;
   std::size_t sent = 0;
   Progress progress;
