@@ -7,7 +7,7 @@
 import { listen } from '../bridge.js';
 import { endOtaServing, sessionCalls } from '../deviceApi.js';
 import { errorText } from '../invokeQueue.js';
-import { currentSession, sessionKey } from '../session.js';
+import { currentSession, isCurrent, sessionKey } from '../session.js';
 import {
   TIMEOUT_TEXT, WATCH_LIMIT_MS, decide, isFinal, startState,
 } from './otaOutcome.js';
@@ -102,9 +102,9 @@ export function followServing({ status, period, viewFor }) {
   const left = served ? served.until - Date.now() : 0;
   if (!served || served.key !== sessionKey() || left <= 0) return false;
   endWatch();
-  // The answer went with the session that asked; unknown, it is the serving's time limit.
+  // An answer still owed went with the session that asked: it is the serving's time limit.
   served.answered = served.answer
-    ? (served.answer.error === null ? Promise.resolve() : Promise.reject(served.answer.error))
+    ? Promise.resolve()
     : new Promise((resolve, reject) => { setTimeout(() => reject(TIMEOUT_TEXT), left); });
   follow({
     session: currentSession(), status, period, baseline: served.baseline, served, imageSize: served.imageSize, limit: left,
@@ -190,9 +190,9 @@ function follow({
     ends.push(listen('ota-progress', ({ payload }) => {
       if (payload.total === imageSize) feed({ type: 'served', sent: payload.sent, total: payload.total });
     }));
-    // An answer that comes once the session has ended is only that end's.
+    // A failure once the session has ended is only that end's.
     const answered = (answer) => {
-      if (currentSession() !== session) return false;
+      if (currentSession() !== session || (session && !isCurrent(session))) return false;
       served.answer = answer;
       if (answer.error !== null && serving === served) serving = null;
       feed({ type: 'answer', ...answer });
