@@ -163,6 +163,7 @@ test('an update whose modal was closed before it ended is shown on the Firmware 
 });
 
 test('the same device logged in again while its cut update is still served is shown the success of its own retry', async (t) => {
+  await logout();
   await login(DEVICE);
   await openFirmwarePage();
   // Cut at 45 %; the device takes the whole image by itself 10 s later.
@@ -174,6 +175,7 @@ test('the same device logged in again while its cut update is still served is sh
   await login(DEVICE);
   await openFirmwarePage();
   await recordProgress(app, FILE_CARD);
+  t.diagnostic(`opened: ${await app.execute("return document.querySelector('#content .card:nth-child(1)').textContent;")}`);
   const got = await within(10_000 + PROMPT_MS, () => downloads(device), (d) => d.length >= tries + 2);
   assert.deepEqual(got.slice(tries).map((d) => d.size), [135_000, SIZE]);
   const seen = await within(PROMPT_MS, () => progressSeen(app), (s) => sentAt(s) !== undefined);
