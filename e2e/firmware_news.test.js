@@ -5,15 +5,15 @@
 // logged in again while its image is still served.
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin } from './login_steps.js';
 import {
-  FILE_CARD, FLASHING, SENT, control, cutText, fileErrorAt, modalSeen, progressSeen, recordModal, recordProgress, sentAt,
+  FILE_CARD, FLASHING, SENT, clickModalButton, control, cutText, downloads, fileErrorAt, loginToOutdated, logoutToLogin, modalSeen,
+  openFirmwareTab, progressSeen, packageImage, recordModal, recordProgress, sentAt, statusReads, within,
 } from './firmware_steps.js';
 
 const DEVICE = await ownLoopback();
@@ -35,34 +35,12 @@ let app;
 let device;
 let outdated;
 
-const downloads = (sim) => sim.control('/__sim/firmware');
-const statusReads = async (sim) => (await sim.control('/__sim/requests')).filter((r) => r.path === '/api/v1/ota/status').length;
-
-/** Polls `now()` until `done(value)` or `ms` pass; answers the last value. */
-async function within(ms, now, done) {
-  const deadline = Date.now() + ms;
-  for (;;) {
-    const value = await now();
-    if (done(value) || Date.now() > deadline) return value;
-    await sleep(100);
-  }
-}
-
-async function openFirmwarePage() {
-  await app.click('#nav [data-page="maintenance"]');
-  await app.click('#content .tabs .tab:nth-child(2)');
-  await app.waitFor("return document.querySelector('#content input[type=url]') !== null;");
-}
+const openFirmwarePage = () => openFirmwareTab(app);
+const logout = () => logoutToLogin(app);
 
 async function login(address) {
   await fillLogin(app, 'tcp', { 'tcp-host': address, 'tcp-pass': 'admin' });
   await acceptedLogin(app, 'CONECTADO · TCP/IP', `CONECTADO · TCP/IP · ${address}`);
-}
-
-async function logout() {
-  if (await app.execute("return document.getElementById('frame').hidden;")) return;
-  await app.click('#disconnect-btn');
-  await app.waitFor("return !document.getElementById('login').hidden;");
 }
 
 /** Sends `bytes` "Desde archivo" to `device`, which reads it as `script` says; records what is shown from the click. */
@@ -77,15 +55,10 @@ async function sendFile(name, bytes, script) {
   await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
 }
 
-const modalButton = (text) => app.execute(`[...document.querySelectorAll('#versionMismatchModal button')]
-  .find((b) => b.textContent === arguments[0]).click();`, text);
+const modalButton = (text) => clickModalButton(app, text);
 
 before(async () => {
-  mkdirSync(join(work, 'Firmware', 'build'), { recursive: true });
-  mkdirSync(join(work, 'cwd'));
-  // The packaged image is read from ../Firmware/build/rtu.bin of the working folder.
-  writeFileSync(join(work, 'Firmware', 'build', 'rtu.bin'), IMAGE);
-  process.chdir(join(work, 'cwd'));
+  packageImage(work, IMAGE);
   [device, outdated] = await Promise.all([startSim(DEVICE), startSim(OUTDATED, ['--firmware-version', '5002'])]);
   app = await startApp();
   await login(DEVICE);
@@ -135,10 +108,7 @@ test('a device that answers three status reads with HTTP 500 while it checks the
 test('an update whose modal was closed before it ended is shown on the Firmware page, once', async (t) => {
   // Cut at 45 %; the device takes the whole image by itself 20 s later.
   await logout();
-  await fillLogin(app, 'tcp', { 'tcp-host': OUTDATED, 'tcp-pass': 'admin' });
-  await app.click('#login-connect');
-  await app.waitFor(`const m = document.getElementById('versionMismatchModal');
-    return !!m && !m.hidden && m.textContent.includes('tiene el firmware versión v5.0.02');`, 20_000);
+  await loginToOutdated(app, OUTDATED);
   await control(outdated, '/__sim/ota_download', { cut: 135_000, retry_after_ms: 20_000 });
   const tries = (await downloads(outdated)).length;
   await recordModal(app);
