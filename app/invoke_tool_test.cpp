@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +114,54 @@ TEST(InvokeTool, AFifoWhoseReaderLeftIsAnErrorNotTheEnd) {
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(answer, "{\"ok\":false,\"error\":\"Broken pipe (os error 32)\"}\n");
+}
+
+namespace {
+
+// The soft and hard open-file limits of process `pid`, as the system shows them.
+std::pair<std::string, std::string> open_file_limits(pid_t pid) {
+  std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+  std::string line, soft, hard;
+  while (std::getline(limits, line))
+    if (line.rfind("Max open files", 0) == 0) std::istringstream(line.substr(14)) >> soft >> hard;
+  return {soft, hard};
+}
+
+}  // namespace
+
+// A desktop session may start the program at 1,024 open files, which a few
+// peers that connect and say nothing use up: it takes what the system allows.
+TEST(InvokeTool, StartsWithItsOpenFileLimitRaisedToTheHardLimit) {
+  // A device that takes the connection and never answers keeps the tool running.
+  int device = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  ::inet_pton(AF_INET, own_loopback().c_str(), &address.sin_addr);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(device, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(::listen(device, 4), 0);
+  ::getsockname(device, reinterpret_cast<sockaddr*>(&address), &length);
+  std::string host = own_loopback() + ":" + std::to_string(ntohs(address.sin_port));
+
+  rlimit inherited{};
+  ::getrlimit(RLIMIT_NOFILE, &inherited);
+  rlimit low{256, inherited.rlim_max};
+  ::setrlimit(RLIMIT_NOFILE, &low);
+  Spawned tool = spawn_tool({"rtu_get_ota_status", R"({"host":")" + host + R"(","token":"t"})"});
+  ::setrlimit(RLIMIT_NOFILE, &inherited);
+  ASSERT_GE(tool.pid, 0);
+  auto limits = open_file_limits(tool.pid);
+  for (int i = 0; i < 300 && limits.first != limits.second; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    limits = open_file_limits(tool.pid);
+  }
+  ::kill(tool.pid, SIGKILL);
+  wait_status(tool.pid, std::chrono::seconds(10));
+  ::close(tool.out);
+  ::close(tool.err);
+  ::close(device);
+  EXPECT_EQ(limits.first, std::to_string(inherited.rlim_max));
+  EXPECT_EQ(limits.second, std::to_string(inherited.rlim_max));
 }
 
 // Broken installs of the network libraries, found first on the library path.

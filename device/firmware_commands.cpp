@@ -89,7 +89,7 @@ asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, NameText host, std::str
 }
 
 asio::awaitable<Reply> rtu_ota_end_serving() {
-  end_serving();
+  drain_serving();
   co_return Reply::ok();
 }
 

@@ -17,7 +17,9 @@ asio::awaitable<Reply> rtu_ota_from_url(RtuHttp& http, NameText host, std::strin
 asio::awaitable<Reply> rtu_get_ota_status(RtuHttp& http, NameText host, std::string token);
 asio::awaitable<Reply> rtu_read_build_bin();
 // Ends the serving of an update from a file or legacy update, once the page
-// has told its outcome: nothing is served after that.
+// has told its outcome: nothing new is served after that, while a transfer
+// in progress finishes within the serving's limit (the device's status, not
+// the page, says whether it still downloads).
 asio::awaitable<Reply> rtu_ota_end_serving();
 asio::awaitable<Reply> rtu_check_legacy_version(NameText host);
 asio::awaitable<Reply> rtu_ota_legacy(EventSink& events, NameText host, Bytes fileBytes);

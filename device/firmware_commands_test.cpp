@@ -238,21 +238,32 @@ TEST(FirmwareCommands, ANewUpdateEndsTheOneStillServingAtOnce) {
   }
 }
 
+// An update of `image` from a file, started on its own runtime thread
+// towards a device that reads it as `script` says; the serving has 30 s.
+struct UpdateUnderWay {
+  UpdateUnderWay(const Json& script, const Bytes& image) {
+    sim.script_download(script);
+    updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), image, "fw.bin"));
+  }
+
+  SimDevice sim{own_loopback(), "admin", {}, 80};
+  ScopedSetting<std::chrono::steady_clock::duration> limit{serve_limit(), 30s};
+  RtuHttp http;
+  EventSink quiet;
+  Updates updates;  // the first to go, ending the serving
+};
+
 // A device whose Wi-Fi dropped at 45 % leaves that connection open, unread,
 // and downloads again by itself: the retry is served beside it and the
 // update answers. Once the page ends the serving, nothing is served.
 TEST(FirmwareCommands, ARetryBesideAStalledConnectionIsServedUntilTheServingIsEnded) {
   constexpr std::size_t kImage = 300000;
-  SimDevice sim(own_loopback(), "admin", {}, 80);
-  ScopedSetting<std::chrono::steady_clock::duration> limit(serve_limit(), 30s);
-  sim.script_download({{"buffer", 65536}, {"stop_reading", kImage * 45 / 100}, {"report_after_ms", 300},
-                       {"end", "open"}, {"retry_after_ms", 300}});
-  RtuHttp http;
-  EventSink quiet;
   const Bytes image = some_image(kImage);
   testing::internal::CaptureStdout();
-  Updates updates;
-  updates.start("update", rtu_ota_from_file(http, quiet, sim.host(), sim.token(), image, "fw.bin"));
+  UpdateUnderWay update({{"buffer", 65536}, {"stop_reading", kImage * 45 / 100}, {"report_after_ms", 300},
+                         {"end", "open"}, {"retry_after_ms", 300}},
+                        image);
+  auto& [sim, limit, http, quiet, updates] = update;
   auto answers = updates.answers(1);
   std::string out = testing::internal::GetCapturedStdout();
   using Answers = std::vector<std::pair<std::string, Json>>;
@@ -271,7 +282,9 @@ TEST(FirmwareCommands, ARetryBesideAStalledConnectionIsServedUntilTheServingIsEn
   ASSERT_TRUE(ended.is_ok());
   EXPECT_TRUE(ended.value().is_null());
   EXPECT_FALSE(still_listening(port));
-  EXPECT_EQ(sockets_in_state(port, kEstablished), 0) << "the stalled connection is closed";
+  // Only the device's status tells a dead connection from a slow one: it is
+  // left its time, and a newer update ends it.
+  EXPECT_EQ(sockets_in_state(port, kEstablished), 1) << "the stalled connection, left to the deadline";
   EXPECT_EQ(download("127.0.0.1", port), "") << "nothing is served";
 }
 
@@ -291,6 +304,35 @@ TEST(FirmwareCommands, EndingTheServingBeforeItsAnswerEndsTheUpdate) {
   using Answers = std::vector<std::pair<std::string, Json>>;
   EXPECT_EQ(updates.answers(1), (Answers{{"update", "Actualización reemplazada por una nueva"}}));
   EXPECT_FALSE(still_listening(port));
+}
+
+// The page may end the serving while the device still downloads (its status
+// told something else): the transfer in progress reaches the device whole
+// and the update answers for it, while nothing new is served.
+TEST(FirmwareCommands, EndingTheServingDuringATransferLetsItComplete) {
+  // Larger than the sockets' buffers hold while the device pauses: the
+  // serving is still writing when it is ended.
+  constexpr std::size_t kLarge = 16 * 1024 * 1024, kPausedAt = kLarge / 4;
+  const Bytes image = some_image(kLarge);
+  testing::internal::CaptureStdout();
+  UpdateUnderWay update({{"buffer", 65536}, {"pause", {{"at", kPausedAt}, {"ms", 1500}}}}, image);
+  auto& [sim, limit, http, quiet, updates] = update;
+  const Json paused = {{"active", true}, {"written", kPausedAt}, {"total", kLarge}};
+  Json status = ota_status_becoming(http, sim, paused);
+  Reply ended = run_to_end(rtu_ota_end_serving());
+  Json posts = ota_posts(sim);
+  bool listening = posts.size() == 1 && still_listening(url_port(posts[0]["url"]));
+  auto answers = updates.answers(1);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(status, paused) << "ended while the device was downloading";
+  EXPECT_TRUE(ended.is_ok());
+  EXPECT_FALSE(listening) << "nothing new is served";
+  using Answers = std::vector<std::pair<std::string, Json>>;
+  EXPECT_EQ(answers, (Answers{{"update", nullptr}}));
+  Json downloads = firmware_downloads(sim, 1);
+  ASSERT_EQ(downloads.size(), 1u);
+  EXPECT_EQ(downloads[0]["size"], kLarge);
+  EXPECT_EQ(downloads[0]["crc32"], crc32(image));
 }
 
 TEST(FirmwareCommands, ADeviceThatRefusesThePostEndsTheUpdateWithItsText) {

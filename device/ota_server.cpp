@@ -155,12 +155,13 @@ struct Serving {
   const EventSink events;
   std::shared_ptr<ServingStop> stop;
   asio::steady_timer expiry;
-  asio::steady_timer settled;   // rung when the fourth connection that asked is done with
+  asio::steady_timer settled;   // rung when the door is closed and every connection done with
   asio::steady_timer answered;  // rung with the answer
   std::optional<ServeOutcome> answer;
   std::list<Held> open;  // the connections not yet done with
   int asked = 0;         // connections that asked, and accept failures
   std::string last_error;
+  bool door_closed = false;  // no connection is taken, and none asks, any more
   bool over = false;
 
   void tell(ServeOutcome outcome) {
@@ -171,13 +172,23 @@ struct Serving {
 
   // Counts one of the four; the fourth closes the door on any other.
   int count_one() {
-    if (++asked < kConnections) return asked;
+    if (++asked == kConnections) close_door();
+    return asked;
+  }
+
+  void close_unasked() {
     asio::error_code ignored;
-    listener.close(ignored);
     for (auto& held : open)
       if (!held.asked) held.connection->close(ignored);
+  }
+
+  // The connections being served go on.
+  void close_door() {
+    door_closed = true;
+    asio::error_code ignored;
+    listener.close(ignored);
+    close_unasked();
     settle_when_done();
-    return asked;
   }
 
   void done_with(std::list<Held>::iterator held) {
@@ -186,7 +197,7 @@ struct Serving {
   }
 
   void settle_when_done() {
-    if (asked == kConnections && open.empty()) settled.cancel();
+    if (door_closed && open.empty()) settled.cancel();
   }
 
   void end(ServeOutcome::Kind kind) {
@@ -207,7 +218,7 @@ asio::awaitable<void> serve_connection(std::shared_ptr<Serving> serving, tcp::so
   } release{*serving, held};
 
   bool asked = co_await asked_in_time(connection);
-  if (serving->over || !asked || serving->asked == kConnections) co_return;
+  if (serving->over || !asked || serving->door_closed) co_return;
   held->asked = true;
   int number = serving->count_one();
   print_diagnostic("[ota-server] conexión " + std::to_string(number) + " desde " + peer_text(connection));
@@ -221,10 +232,23 @@ asio::awaitable<void> serve_connection(std::shared_ptr<Serving> serving, tcp::so
   if (!serving->over) serving->tell({ServeOutcome::Kind::completed, {}});
 }
 
+bool out_of_descriptors(const asio::error_code& error) {
+  return error.category() == asio::system_category() && (error.value() == EMFILE || error.value() == ENFILE);
+}
+
 asio::awaitable<void> accept_connections(std::shared_ptr<Serving> serving) {
+  asio::steady_timer pause(serving->strand);
   while (!serving->over && serving->listener.is_open()) {
     auto [error, connection] = co_await serving->listener.async_accept(use_tuple);
     if (serving->over || !serving->listener.is_open()) co_return;
+    if (out_of_descriptors(error)) {
+      // Peers that never ask must not keep the device out. The connection
+      // stays in the backlog, and the next accept would fail at once.
+      serving->close_unasked();
+      pause.expires_after(accept_pause());
+      co_await pause.async_wait(use_tuple);
+      continue;
+    }
     if (error) {
       // Nothing asked, but a listener that fails may fail again at once.
       serving->last_error = error.message();
@@ -235,12 +259,21 @@ asio::awaitable<void> accept_connections(std::shared_ptr<Serving> serving) {
   }
 }
 
+// Settles once the transfers in progress are over.
+asio::awaitable<void> drained(std::shared_ptr<Serving> serving) {
+  co_await serving->stop->drain_requested();
+  serving->close_door();
+  if (!serving->open.empty()) co_await serving->settled.async_wait(use_tuple);
+}
+
 asio::awaitable<void> run(std::shared_ptr<Serving> serving) {
   asio::co_spawn(serving->strand, accept_connections(serving), asio::detached);
   auto end = co_await (serving->expiry.async_wait(use_tuple) || serving->stop->requested() ||
-                       serving->settled.async_wait(use_tuple));
+                       serving->settled.async_wait(use_tuple) || drained(serving));
   using Kind = ServeOutcome::Kind;
-  serving->end(end.index() == 0 ? Kind::timed_out : end.index() == 1 ? Kind::stopped : Kind::failed);
+  // Settled with fewer than four that asked: a drain closed the door.
+  Kind settled = serving->asked == kConnections ? Kind::failed : Kind::stopped;
+  serving->end(end.index() == 0 ? Kind::timed_out : end.index() == 1 ? Kind::stopped : settled);
 }
 
 asio::awaitable<ServeOutcome> answer_of(std::shared_ptr<Serving> serving) {
@@ -319,37 +352,47 @@ struct ServingStop::Bell {
   std::mutex lock;
   bool rung = false;
   std::function<void()> wake;
+
+  void ring() {
+    std::function<void()> woken;
+    {
+      std::lock_guard guard(lock);
+      rung = true;
+      woken = std::move(wake);
+    }
+    if (woken) woken();
+  }
+
+  asio::awaitable<void> heard() {
+    auto ex = co_await asio::this_coro::executor;
+    auto bell = std::make_shared<asio::steady_timer>(ex, asio::steady_timer::time_point::max());
+    {
+      std::lock_guard guard(lock);
+      if (rung) co_return;
+      wake = [ex, bell] { asio::post(ex, [bell] { bell->cancel(); }); };
+    }
+    co_await bell->async_wait(use_tuple);
+    std::lock_guard guard(lock);
+    wake = nullptr;
+  }
 };
 
-ServingStop::ServingStop() : bell_(std::make_unique<Bell>()) {}
+ServingStop::ServingStop() : stop_(std::make_unique<Bell>()), drain_(std::make_unique<Bell>()) {}
 ServingStop::~ServingStop() = default;
 
-void ServingStop::request() {
-  std::function<void()> wake;
-  {
-    std::lock_guard guard(bell_->lock);
-    bell_->rung = true;
-    wake = std::move(bell_->wake);
-  }
-  if (wake) wake();
-}
-
-asio::awaitable<void> ServingStop::requested() {
-  auto ex = co_await asio::this_coro::executor;
-  auto bell = std::make_shared<asio::steady_timer>(ex, asio::steady_timer::time_point::max());
-  {
-    std::lock_guard guard(bell_->lock);
-    if (bell_->rung) co_return;
-    bell_->wake = [ex, bell] { asio::post(ex, [bell] { bell->cancel(); }); };
-  }
-  co_await bell->async_wait(use_tuple);
-  std::lock_guard guard(bell_->lock);
-  bell_->wake = nullptr;
-}
+void ServingStop::request() { stop_->ring(); }
+void ServingStop::drain() { drain_->ring(); }
+asio::awaitable<void> ServingStop::requested() { return stop_->heard(); }
+asio::awaitable<void> ServingStop::drain_requested() { return drain_->heard(); }
 
 std::chrono::steady_clock::duration& request_limit() {
   static std::chrono::steady_clock::duration limit = std::chrono::seconds(5);
   return limit;
+}
+
+std::chrono::steady_clock::duration& accept_pause() {
+  static std::chrono::steady_clock::duration pause = std::chrono::milliseconds(100);
+  return pause;
 }
 
 asio::awaitable<ServeOutcome> serve_firmware_timeout(tcp::acceptor listener, Bytes image, EventSink events,

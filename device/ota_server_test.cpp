@@ -2,11 +2,15 @@
 
 #include "device/image_client_test_util.h"
 #include "device/run_to_end.h"
+#include "device/serving_test_util.h"
 #include "device/sim_test_controls.h"
 #include "sim/own_loopback.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/resource.h>
 
 #include <asio/co_spawn.hpp>
 #include <asio/detached.hpp>
@@ -15,8 +19,11 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -489,6 +496,135 @@ TEST(OtaServer, TheUrlCarriesTheFileNameUnchanged) {
   ASSERT_TRUE(listener) << error;
   EXPECT_EQ(listener->url, "http://" + loopback() + ":" + std::to_string(listener->acceptor.local_endpoint().port()) +
                                "/mi firmware #2.bin");
+}
+
+// The guards that hold the door: the fourth connection that asked closes the
+// listener and the connections that never asked, while it is still served.
+TEST(OtaServer, TheFourthConnectionThatAskedClosesTheListenerAndThoseThatNeverAsked) {
+  ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 20s);
+  bool idle_closed = false;
+  int listening = -1, fourth = -1;
+  Progress progress;
+  Served served = serve(progress, pattern(kLargeImage), [&](int port, ServingStop& stop) {
+    int idle = connect_loopback(loopback(), port);
+    for (int i = 0; i < 3; ++i) download_then_break(loopback(), port);
+    fourth = download_part(loopback(), port, 0);  // asked, and still being written
+    listening = sockets_in_state(port, kListening);
+    idle_closed = ended_by_server(idle);
+    stop.request();
+  });
+  // Closed once the serving has ended, so that its end is the stop's.
+  if (fourth >= 0) ::close(fourth);
+  EXPECT_EQ(listening, 0) << "the listener is closed";
+  EXPECT_TRUE(idle_closed) << "the connection that never asked is closed";
+  EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::stopped);
+  EXPECT_THAT(served.stdout_text, HasSubstr("[ota-server] conexión 4 desde"));
+}
+
+// Resident memory of this process, in bytes.
+long resident_bytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// A peer may send a request head without end until its time is up: what the
+// serving keeps of it while reading must not grow with it.
+TEST(OtaServer, ARequestHeadThatNeverEndsCostsABoundedAmountOfMemory) {
+  ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 60s);
+  constexpr std::size_t kHead = 64 * 1024 * 1024;
+  constexpr long kBound = 16 * 1024 * 1024;  // far more than the sockets' buffers, far less than the head
+  long peak = 0;
+  std::size_t sent = 0;
+  Progress progress;
+  Served served = serve(progress, pattern(100), [&](int port, ServingStop& stop) {
+    int fd = connect_loopback(loopback(), port);
+    const std::string header(65536, 'a');  // no line ever ends
+    long before = resident_bytes();
+    for (ssize_t n = 0; sent < kHead && n >= 0 && peak < kBound; sent += n) {
+      n = ::send(fd, header.data(), header.size(), MSG_NOSIGNAL);
+      peak = std::max(peak, resident_bytes() - before);
+    }
+    stop.request();
+    ::close(fd);
+  });
+  EXPECT_LT(peak, kBound) << "grown while reading the head";
+  EXPECT_GE(sent, kHead) << "the head was taken whole";
+  EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::stopped);
+}
+
+// Lowers this process's open-file soft limit so that only `free` more
+// descriptors can be opened; puts it back when it goes.
+class FewDescriptors {
+ public:
+  explicit FewDescriptors(int free) {
+    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    std::set<int> in_use;
+    DIR* listing = ::opendir("/proc/self/fd");
+    while (dirent* entry = ::readdir(listing))
+      if (entry->d_name[0] != '.') in_use.insert(std::atoi(entry->d_name));
+    in_use.erase(::dirfd(listing));
+    ::closedir(listing);
+    // Descriptors are numbers below the limit: it goes at the unused one after `free` others.
+    rlim_t limit = 0;
+    for (int unused = 0; in_use.count(int(limit)) || unused < free; ++limit) unused += !in_use.count(int(limit));
+    rlimit lowered{limit, saved_.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &lowered);
+  }
+  ~FewDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+  FewDescriptors(const FewDescriptors&) = delete;
+  FewDescriptors& operator=(const FewDescriptors&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// Peers that connect and say nothing may take every descriptor the program
+// has left: the device that connects after them is served all the same.
+TEST(OtaServer, AcceptsThatFailForLackOfDescriptorsAreNotOfTheFour) {
+  ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 20s);
+  ScopedSetting<std::chrono::steady_clock::duration> pause(accept_pause(), 1ms);
+  // Room for two accepted at a time: the accept fails four times or more
+  // before the device's turn.
+  constexpr int kIdle = 8, kFree = 2;
+  const Bytes image = pattern(kBufferedImage);
+  asio::io_context io;
+  std::string error;
+  auto listener = start_ota_server(io.get_executor(), loopback(), "firmware.bin", error);
+  ASSERT_TRUE(listener) << error;
+  int port = url_port(listener->url);
+  std::vector<int> idle;
+  for (int i = 0; i < kIdle; ++i) idle.push_back(connect_loopback(loopback(), port));
+  int device = connect_loopback(loopback(), port);
+  const std::string request = "GET /firmware.bin HTTP/1.1\r\n\r\n";
+  ::send(device, request.data(), request.size(), MSG_NOSIGNAL);
+  auto stop = std::make_shared<ServingStop>();
+  ServeOutcome outcome{ServeOutcome::Kind::failed, "not answered"};
+  auto serving = [&]() -> asio::awaitable<void> {
+    outcome = co_await serve_firmware_timeout(std::move(listener->acceptor), image, EventSink{}, stop,
+                                              std::chrono::steady_clock::now() + 20s);
+    stop->request();
+  };
+  asio::co_spawn(io, serving, asio::detached);
+  std::string received;
+  testing::internal::CaptureStdout();
+  {
+    FewDescriptors few(kFree);
+    std::thread reader([&] {
+      char buffer[65536];
+      ssize_t n;
+      while ((n = ::recv(device, buffer, sizeof buffer, 0)) > 0) received.append(buffer, std::size_t(n));
+    });
+    io.run();
+    reader.join();
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  ::close(device);
+  for (int fd : idle) ::close(fd);
+  EXPECT_EQ(outcome.kind, ServeOutcome::Kind::completed) << outcome.error;
+  EXPECT_TRUE(received == head_for(image.size()) + as_text(image));
+  EXPECT_THAT(out, StartsWith("[ota-server] conexión 1 desde"));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ const char* const kReplacedText = "Actualización reemplazada por una nueva";
 // it starts another, and a serving left behind would hold its port, and
 // before its answer its call, for minutes. The update started last holds the
 // turn; taking it ends the one before at once, whether it still tells its
-// device, serves or only listens after its answer.
+// device, serves or only listens after its answer: the device was told a
+// newer image, and the older one must not go on reaching it.
 class ServingTurn {
  public:
   static std::shared_ptr<ServingStop> take() {
@@ -28,13 +29,9 @@ class ServingTurn {
     return mine;
   }
 
-  static void end_current() {
-    std::shared_ptr<ServingStop> holder;
-    {
-      std::lock_guard guard(lock());
-      holder = current();
-    }
-    if (holder) holder->request();
+  static std::shared_ptr<ServingStop> holder() {
+    std::lock_guard guard(lock());
+    return current();
   }
 
  private:
@@ -51,7 +48,13 @@ class ServingTurn {
 
 }  // namespace
 
-void end_serving() { ServingTurn::end_current(); }
+void end_serving() {
+  if (auto holder = ServingTurn::holder()) holder->request();
+}
+
+void drain_serving() {
+  if (auto holder = ServingTurn::holder()) holder->drain();
+}
 
 asio::awaitable<Reply> update_through_local_server(std::string host, std::string file_name, Bytes image,
                                                    EventSink& events, TellDevice tell, std::string timeout_text,

@@ -30,3 +30,8 @@ asio::awaitable<Reply> update_through_local_server(std::string host, std::string
 // Ends the serving still running or listening, if any, as a newer update
 // would: its listener and every connection are closed at once.
 void end_serving();
+
+// Ends the serving still running or listening, if any, without cutting a
+// transfer in progress (`ServingStop::drain`); an update that had not
+// answered and whose transfers do not complete answers as a replaced one.
+void drain_serving();

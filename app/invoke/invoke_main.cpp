@@ -4,6 +4,7 @@
 
 #include "app/call_json.h"
 #include "app/dispatcher.h"
+#include "app/open_file_limit.h"
 
 #include <csignal>
 #include <cstdio>
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   // past the file-size limit ("File too large (os error 27)").
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  raise_open_file_limit();
   ManagedStates states = make_managed_states(
       {[](const std::string& event, const Json& payload) {
         print_line("{\"event\":" + compact(event) + ",\"payload\":" + compact(payload) + "}");

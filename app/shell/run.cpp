@@ -1,6 +1,7 @@
 #include "app/shell/run.h"
 
 #include "app/invoke_key.h"
+#include "app/open_file_limit.h"
 #include "app/shell/context_thread.h"
 #include "app/shell/fatal.h"
 #include "app/shell/main_window.h"
@@ -49,6 +50,7 @@ void run(Automation automation) {
   // A save past the file-size limit is an error the page shows, not the end
   // of the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  raise_open_file_limit();
   // Lives until the process ends: command tasks keep references into it.
   auto* shell = new Shell;
   shell->invoke_key = draw_invoke_key();
