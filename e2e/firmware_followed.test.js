@@ -4,7 +4,7 @@
 // again during the update, and an update that must end with its session.
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -12,7 +12,8 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { ownLoopback, startApp, startSim } from './harness.js';
 import { acceptedLogin, fillLogin } from './login_steps.js';
 import {
-  FILE_CARD, FLASHING, SENT, control, cutText, fileErrorAt, modalSeen, progressSeen, recordModal, recordProgress, sentAt,
+  FILE_CARD, FLASHING, SENT, clickModalButton, control, cutText, downloads, fileErrorAt, loginToOutdated, logoutToLogin, modalSeen,
+  openFirmwareTab, progressSeen, packageImage, recordModal, recordProgress, sentAt, statusReads, within,
 } from './firmware_steps.js';
 
 const DEVICE = await ownLoopback();
@@ -36,18 +37,6 @@ let device;
 let a;
 let b;
 
-const downloads = (sim) => sim.control('/__sim/firmware');
-const statusReads = async (sim) => (await sim.control('/__sim/requests')).filter((r) => r.path === '/api/v1/ota/status').length;
-
-/** Polls `now()` until `done(value)` or `ms` pass; answers the last value. */
-async function within(ms, now, done) {
-  const deadline = Date.now() + ms;
-  for (;;) {
-    const value = await now();
-    if (done(value) || Date.now() > deadline) return value;
-    await sleep(100);
-  }
-}
 
 /** Waits until the device `sim` has read its status `count` more times (at most `ms`). */
 async function statusReadsMore(sim, count, ms = PROMPT_MS) {
@@ -64,11 +53,7 @@ const pageNow = () => app.execute(`const card = document.querySelector('#content
   return [part('.fw-progress-label') || part('p'), part('.fw-progress-head b'), line(card.querySelector('.muted:last-child')),
     line(document.querySelector('${FILE_CARD} .muted:last-child'))];`);
 
-async function openFirmwarePage() {
-  await app.click('#nav [data-page="maintenance"]');
-  await app.click('#content .tabs .tab:nth-child(2)');
-  await app.waitFor("return document.querySelector('#content input[type=url]') !== null;");
-}
+const openFirmwarePage = () => openFirmwareTab(app);
 
 async function chooseFile(name) {
   const path = join(work, `${name}.bin`);
@@ -86,29 +71,14 @@ async function sendFile(name, script) {
   await app.execute(`document.querySelector('${FILE_CARD} .btn.primary').click();`);
 }
 
-async function logout() {
-  if (await app.execute("return document.getElementById('frame').hidden;")) return;
-  await app.click('#disconnect-btn');
-  await app.waitFor("return !document.getElementById('login').hidden;");
-}
+const logout = () => logoutToLogin(app);
 
-/** Logs in to the outdated device on `address` and waits for its version-mismatch modal. */
-async function loginWithModal(address) {
-  await fillLogin(app, 'tcp', { 'tcp-host': address, 'tcp-pass': 'admin' });
-  await app.click('#login-connect');
-  await app.waitFor(`const m = document.getElementById('versionMismatchModal');
-    return !!m && !m.hidden && m.textContent.includes('tiene el firmware versión v5.0.02');`, 20_000);
-}
+const loginWithModal = (address) => loginToOutdated(app, address);
 
-const modalButton = (text) => app.execute(`[...document.querySelectorAll('#versionMismatchModal button')]
-  .find((b) => b.textContent === arguments[0]).click();`, text);
+const modalButton = (text) => clickModalButton(app, text);
 
 before(async () => {
-  mkdirSync(join(work, 'Firmware', 'build'), { recursive: true });
-  mkdirSync(join(work, 'cwd'));
-  // The packaged image is read from ../Firmware/build/rtu.bin of the working folder.
-  writeFileSync(join(work, 'Firmware', 'build', 'rtu.bin'), IMAGE);
-  process.chdir(join(work, 'cwd'));
+  packageImage(work, IMAGE);
   [device, a, b] = await Promise.all([startSim(DEVICE), startSim(A, ['--firmware-version', '5002']), startSim(B, ['--firmware-version', '5002'])]);
   app = await startApp();
   await fillLogin(app, 'tcp', { 'tcp-host': DEVICE, 'tcp-pass': 'admin' });

@@ -1,5 +1,9 @@
 // What a technician sees of a firmware update on the Firmware page.
 import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { fillLogin } from './login_steps.js';
 
 export const FILE_CARD = '#content .card:nth-child(2)';
 export const SENT = 'Archivo enviado al dispositivo';
@@ -11,6 +15,59 @@ export const sentAt = (seen) => firstAt(seen, ([label, , line]) => label === SEN
 export const fileErrorAt = (seen, text) => firstAt(seen, ([, , , fileLine]) => fileLine === `!${text}`);
 
 export const cutText = (written, total) => `La descarga se interrumpió: el dispositivo recibió ${written} de ${total} bytes.`;
+
+/** The simulated device's record of each download: `{url, size, crc32, error}`. */
+export const downloads = (sim) => sim.control('/__sim/firmware');
+/** How many times the simulated device was asked its download status. */
+export const statusReads = async (sim) => (await sim.control('/__sim/requests')).filter((r) => r.path === '/api/v1/ota/status').length;
+
+/** Polls `now()` until `done(value)` or `ms` pass; answers the last value. */
+export async function within(ms, now, done) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const value = await now();
+    if (done(value) || Date.now() > deadline) return value;
+    await sleep(100);
+  }
+}
+
+/** Opens the Firmware page ("Mantenimiento", its second tab). */
+export async function openFirmwareTab(app) {
+  await app.click('#nav [data-page="maintenance"]');
+  await app.click('#content .tabs .tab:nth-child(2)');
+  await app.waitFor("return document.querySelector('#content input[type=url]') !== null;");
+}
+
+/** Leaves a live session for the login screen ("Desconectar"); nothing when already there. */
+export async function logoutToLogin(app) {
+  if (await app.execute("return document.getElementById('frame').hidden;")) return;
+  await app.click('#disconnect-btn');
+  await app.waitFor("return !document.getElementById('login').hidden;");
+}
+
+/** Logs in over TCP/IP to the outdated device on `address` and waits for its version-mismatch modal. */
+export async function loginToOutdated(app, address) {
+  await fillLogin(app, 'tcp', { 'tcp-host': address, 'tcp-pass': 'admin' });
+  await app.click('#login-connect');
+  await app.waitFor(`const m = document.getElementById('versionMismatchModal');
+    return !!m && !m.hidden && m.textContent.includes('tiene el firmware versión v5.0.02');`, 20_000);
+}
+
+/** Clicks the version-mismatch modal's button that reads `text`. */
+export const clickModalButton = (app, text) => app.execute(`[...document.querySelectorAll('#versionMismatchModal button')]
+  .find((b) => b.textContent === arguments[0]).click();`, text);
+
+/**
+ * Makes `image` the image packaged with the program, which reads it from
+ * ../Firmware/build/rtu.bin of its working folder: this process moves to
+ * `work`/cwd, and the program inherits it.
+ */
+export function packageImage(work, image) {
+  mkdirSync(join(work, 'Firmware', 'build'), { recursive: true });
+  mkdirSync(join(work, 'cwd'));
+  writeFileSync(join(work, 'Firmware', 'build', 'rtu.bin'), image);
+  process.chdir(join(work, 'cwd'));
+}
 
 /** Sends a control to the simulated device `sim`, which must take it. */
 export const control = async (sim, path, body) => assert.deepEqual(await sim.control(path, body), {}, `${path} ${JSON.stringify(body)}`);

@@ -24,6 +24,14 @@ class DeviceError(Exception):
     """A refusal of the device; str(error) is the text it answers."""
 
 
+class DeviceBusy(DeviceError):
+    """The device cannot answer now: over REST an HTTP 500 with an HTML page."""
+
+
+# A scripted status that the device answers busy.
+BUSY = "busy"
+
+
 def default_sections():
     return {
         "wifi_ap": {"enabled": 1, "ssid": "Halvin-AP", "password": "halvin1234", "hide_ssid": 0},
@@ -318,6 +326,8 @@ class Device:
 
     def ota_status(self):
         scripted = self.scripted_ota()
+        if scripted == BUSY:
+            raise DeviceBusy("Ocupado")
         if scripted is not None:
             return scripted
         with self.lock:

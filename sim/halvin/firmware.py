@@ -43,7 +43,7 @@ class Downloads:
     def scripted_status(self):
         with self.lock:
             status = self.status_script.reading()
-            return None if status is None else dict(status)
+            return status if status is None or isinstance(status, str) else dict(status)
 
     def set_status(self, update, status):
         """Sets the device's status, unless a newer update has taken over."""

@@ -31,7 +31,7 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from . import holds
-from .device import DeviceError
+from .device import DeviceBusy, DeviceError
 from .recorder import Recorder
 
 SILENCE_LIMIT_S = 120
@@ -243,6 +243,8 @@ class Handler(BaseHTTPRequestHandler):
                 return self.envelope(400, False, "JSON inválido")
             try:
                 data = handler(device, match, body)
+            except DeviceBusy:
+                return self.send(500, "<html><body><h1>500 Internal Server Error</h1></body></html>", "text/html")
             except DeviceError as e:
                 return self.envelope(400, False, str(e))
             return self.envelope(200, True, None, data)

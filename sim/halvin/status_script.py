@@ -5,7 +5,9 @@ as a device whose status moves in its own way around a download does
   {"before": STATUS, "after": [[STATUS, MS], ...], "download_after_ms": MS}
 
 "before" until the next update starts, then each step of "after" for its MS
-(the last one held); a STATUS null is the device's own. The device's own
+(the last one held); a STATUS null is the device's own, "busy" a status read
+answered HTTP 500 with an HTML page (over JSON-RPC {"error": "Ocupado"}),
+as by a device busy checking or writing its flash. The device's own
 download starts "download_after_ms" after the update's start. {} ends it."""
 
 import time

@@ -11,7 +11,7 @@ import {
   isBridgeName, isBridgeUrl, pollPeriod, showComplete, showTransfer, showWatched,
 } from './otaProgress.js';
 import {
-  attachView, detachView, endWatch, readBaseline, sessionStatus, watchUpdate,
+  attachView, detachView, endWatch, followServing, readBaseline, sessionStatus, watchUpdate,
 } from './otaWatch.js';
 
 const LIVE = new Set(['tcp', 'bt', 'mqtt', 'thingsboard']);
@@ -241,12 +241,14 @@ export function mount(container) {
   });
 
   // The update of this session, still running or ended since the page was
-  // left, is shown again; otherwise one the device runs on its own is watched.
-  const attached = attachView((kind) => {
+  // left, is shown again; then one whose image a session before still serves
+  // to this device; otherwise one the device runs on its own is watched.
+  const viewFor = (kind) => {
     setBusy(true);
     progress.show(VIEWS[kind].label);
     return VIEWS[kind].view;
-  });
+  };
+  const attached = attachView(viewFor) || followServing({ status, period, viewFor });
   if (!attached) {
     status().then((ota) => {
       if (!ota?.active || busy || currentSession() !== session) return;

@@ -6,7 +6,8 @@
 //
 // Events (every one carries `at`, the clock in ms):
 //   { type: 'reading', at, asked, status }  a status read, `asked` when it was sent
-//   { type: 'readFailed', at, asked }       a status read that failed
+//   { type: 'readFailed', at, asked }       a status read the device did not answer
+//   { type: 'busy', at, asked }             a status read the device answered without a status
 //   { type: 'served', at, sent, total }     the image server's progress on one connection
 //   { type: 'answer', at, error }           the serving command's answer: null, or its error text
 //   { type: 'tick', at }                    the clock
@@ -24,6 +25,13 @@
 // was written every byte), and kernels acknowledge bytes the device never
 // reads: only an error answer or the watch's own limit makes a failure the
 // device told final.
+//
+// A device may keep reporting its previous update's account for a while
+// after it began the new download: a reading that repeats the baseline
+// (the same active flag, counts and error) is no news until the device was
+// seen active. Only whole counts of the served image, read after the serving
+// answered (the device acknowledged every byte), agree with it; any other
+// repeat is told only when the update ends without news.
 import { isBlank } from '../blankText.js';
 
 export const WATCH_LIMIT_MS = 360000;
@@ -50,6 +58,12 @@ const nearlyDone = ({ written, total }) => total > 0 && written >= NEARLY_DONE *
 
 // Conditions on a reading `r`, the state `s` before it and what is known of
 // the reading `k` ({ afterServed }: it was asked after every byte was served).
+// A baseline of 0 of 0 without an error is no account: a device that
+// cleared its counts to flash reads the same.
+const hasAccount = (reading) => counts(reading).total > 0 || deviceError(reading) !== null;
+const repeatsBaseline = (r, s) => !s.started && s.baseline !== null && !s.baseline.active && hasAccount(s.baseline)
+  && sameCounts(counts(r), counts(s.baseline)) && deviceError(r) === deviceError(s.baseline);
+const wholeImage = (r, s) => whole(r) && (s.sending === null || counts(r).total === s.sending.total);
 const namesNewFailure = (r, s) => deviceError(r) !== null && deviceError(r) !== deviceError(s.baseline);
 const newCounts = (r, s) => {
   const now = counts(r);
@@ -82,6 +96,13 @@ const INACTIVE_READING = {
   ],
 };
 
+// A reading that repeats the baseline, and what is known of it ({ afterAnswer }:
+// it was asked after the serving answered that every byte was acknowledged).
+const REPEATED_READING = [
+  ['whole counts of the image every byte of which was acknowledged', (r, s, k) => k.afterAnswer && deviceError(r) === null && wholeImage(r, s),
+    'complete'],
+];
+
 // Three reads in a row failed, counted once the download started.
 const SILENT = [
   ['silent since every byte was served: it restarted to flash', (s) => s.failuresServed >= FAILED_READS_TO_GIVE_UP, 'complete'],
@@ -91,6 +112,7 @@ const SILENT = [
 ];
 
 const ANSWER = [
+  ['the serving failed while the device repeated its old account', (s, e) => e.error !== null && s.repeated !== null, 'repeated'],
   ['the serving failed: no connection took the whole image', (s, e) => e.error !== null, 'refused'],
   ['no status could be read at all: the serving decides', (s) => !s.readAny, 'complete'],
 ];
@@ -106,6 +128,9 @@ const FAILURES = {
   lost: () => ({ text: LOST_TEXT, byDevice: false, counts: null }),
   timedOut: () => ({ text: TIMEOUT_TEXT, byDevice: false, counts: null }),
   refused: (e) => ({ text: e.error, byDevice: false, counts: null }),
+  // The update ended without news: what the device kept repeating is all it said.
+  repeated: (e, s) => ({ text: deviceError(s.repeated) ?? cutText(counts(s.repeated).written, counts(s.repeated).total), byDevice: false,
+    counts: counts(s.repeated) }),
 };
 
 // The furthest point of the download and the readings that first came
@@ -127,6 +152,7 @@ const asked = (e) => e.asked ?? e.at;
 const afterServed = (s, e) => s.servedAt !== null && asked(e) >= s.servedAt;
 // A connection served after the baseline: the device began a new download.
 const connected = (s, e) => s.connectedAt !== null && asked(e) >= s.connectedAt;
+const answeredBefore = (s, e) => s.answeredAt !== null && asked(e) >= s.answeredAt;
 const begun = (s, e) => s.started || connected(s, e) || afterServed(s, e) || s.reported !== null;
 
 // Each event's facts, and the verdict its rows give (null: none).
@@ -134,10 +160,17 @@ const EVENTS = {
   reading(s, e) {
     const r = e.status;
     const known = { afterServed: afterServed(s, e) };
-    const read = { ...s, readAny: true, failures: 0, failuresServed: 0 };
+    const read = { ...s, readAny: true, failures: 0, failuresServed: 0, repeated: null };
     if (r.active) {
       const last = counts(r);
       return { state: { ...read, started: true, last, track: furtherPoint(s.track, e.at, last) }, verdict: null };
+    }
+    if (repeatsBaseline(r, s)) {
+      // A failure, kept once the device was asked since its new download
+      // began: told if nothing newer comes.
+      const failure = deviceError(r) !== null || !whole(r);
+      const repeated = failure && (connected(s, e) || afterServed(s, e) || answeredBefore(s, e)) ? r : null;
+      return { state: { ...read, repeated }, verdict: firstMatch(REPEATED_READING, r, s, { afterAnswer: answeredBefore(s, e) }) };
     }
     const phase = begun(s, e) ? 'afterStart' : 'beforeStart';
     return { state: read, verdict: firstMatch(INACTIVE_READING[phase], r, s, known) };
@@ -149,6 +182,8 @@ const EVENTS = {
     const next = { ...s, failures: s.failures + 1, failuresServed: served ? s.failuresServed + 1 : 0 };
     return { state: next, verdict: next.failures >= FAILED_READS_TO_GIVE_UP ? firstMatch(SILENT, next) : null };
   },
+  // The device answered, busy: it is not silent, and it told nothing.
+  busy: (s) => ({ state: { ...s, failures: 0, failuresServed: 0 }, verdict: null }),
   served(s, e) {
     // Each connection is counted from 0: only a new one reaches the end again.
     // One the answer already told of keeps the time the answer gave: its
@@ -168,7 +203,7 @@ const EVENTS = {
     const next = { ...s, answeredAt: e.at, servedAt: s.servedAt ?? (whole ? e.at : null) };
     return { state: next, verdict: firstMatch(ANSWER, next, e) };
   },
-  tick: (s, e) => ({ state: s, verdict: e.at > deadline(s) ? 'timedOut' : null }),
+  tick: (s, e) => ({ state: s, verdict: e.at > deadline(s) ? (s.repeated ? 'repeated' : 'timedOut') : null }),
 };
 
 // The serving had not answered when the event's facts were gathered: what
@@ -196,7 +231,7 @@ export function startState({ at, baseline = null, serving = false, limit = WATCH
     limit, baseline, serving, since: at, started, last,
     track: { total: last.total, furthest: last.written, near: [{ at, written: last.written }] },
     failures: 0, failuresServed: 0, readAny: baseline !== null,
-    sending: null, connectedAt: null, servedAt: null, answeredAt: null, reported: null,
+    sending: null, connectedAt: null, servedAt: null, answeredAt: null, reported: null, repeated: null,
   };
   return { ...s, outcome: { kind: 'running', progress: progressOf(s) } };
 }
@@ -205,7 +240,7 @@ export function startState({ at, baseline = null, serving = false, limit = WATCH
 export function decide(s, event) {
   if (isFinal(s.outcome)) return { state: s, outcome: s.outcome };
   const { state, verdict } = EVENTS[event.type](s, event);
-  const failure = verdict && verdict !== 'complete' ? FAILURES[verdict](event) : null;
+  const failure = verdict && verdict !== 'complete' ? FAILURES[verdict](event, state) : null;
   let { reported, servedAt } = state;
   let outcome;
   if (verdict === 'complete') {

@@ -14,6 +14,13 @@ const ended = (written, total, error) => ({ active: false, written, total, ...(e
 // What an outcome is called in the tables below.
 const named = (o) => (o.kind === 'failed' ? `${o.provisional ? 'for now: ' : ''}${o.text}` : o.kind);
 
+// A status read's event by what the device answered.
+const READ_EVENTS = {
+  reading: (out) => ({ type: 'reading', at: out.at, asked: out.asked, status: out.status }),
+  silent: (out) => ({ type: 'readFailed', at: out.at, asked: out.asked }),
+  busy: (out) => ({ type: 'busy', at: out.at, asked: out.asked }),
+};
+
 /**
  * Watches `download` as the program does: a status read every `period` ms
  * give or take `jitter`, each answered after 5 to 60 ms, one out at a time,
@@ -42,7 +49,7 @@ function watchSimulated(download, { serving = true, period = 2000, jitter = 40, 
     const next = Math.min(out?.at ?? Infinity, server[0]?.at ?? Infinity, nextTick);
     if (next > horizon) break;
     if (out?.at === next) {
-      feed(out.status ? { type: 'reading', at: out.at, asked: out.asked, status: out.status } : { type: 'readFailed', at: out.at, asked: out.asked });
+      feed(READ_EVENTS[out.status === null ? 'silent' : out.status === 'busy' ? 'busy' : 'reading'](out));
       out = null;
       if (again) ask(next);
       again = false;
@@ -99,10 +106,12 @@ test('every way a device downloads ends as the device itself tells it, in time',
     ['whole, active for 2 s while it checks the image, then its own words', {
       tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, at(FILE, FILE)], [2000, ended(FILE, FILE, REFUSED)]],
     }, {}, [[`for now: ${REFUSED}`, ...soonAfter(2060)], [REFUSED, ...AT_THE_LIMIT]]],
-    // The same bad image again: the status before the update already named the failure.
+    // The same bad image again: the status before the update already named
+    // the failure. Never seen active, it may be the old account: told only
+    // when nothing newer came.
     ['the baseline\'s words again, after every byte was served', {
       baseline: ended(FILE, FILE, REFUSED), tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, ended(FILE, FILE, REFUSED)]],
-    }, {}, [[`for now: ${REFUSED}`, ...soonAfter(60)], [REFUSED, ...AT_THE_LIMIT]]],
+    }, {}, [[REFUSED, ...AT_THE_LIMIT]]],
     ['the baseline\'s words again, after checking the image', {
       baseline: ended(FILE, FILE, REFUSED), tries: [{ at: 10, total: FILE, rate: LAN }],
       after: [[0, at(FILE, FILE)], [2000, ended(FILE, FILE, REFUSED)]],
@@ -142,10 +151,11 @@ test('every way a device downloads ends as the device itself tells it, in time',
       tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000 }, { at: 3032, total: FILE, rate: LAN, cut: 165_000 }],
     }, {}, [[`for now: ${CUT}`, ...soonAfter(32)], [`for now: ${cutText(165_000, FILE)}`, ...soonAfter(3060)],
       [cutText(165_000, FILE), ...soonAfter(SERVING_LIMIT)]]],
-    // The new connection tells that a new download began: the same counts are news.
+    // The same counts after a new connection may be the old account: told
+    // only when the update ends without news.
     ['a second update after a cut, cut at the same counts', {
       baseline: ended(135_000, FILE), tries: [{ at: 10, total: FILE, rate: LAN, cut: 135_000 }],
-    }, {}, [[`for now: ${CUT}`, ...soonAfter(32)], [CUT, ...soonAfter(SERVING_LIMIT)]]],
+    }, {}, [[CUT, ...soonAfter(SERVING_LIMIT)]]],
     ['a second update after a cut, cut at 60 %', {
       baseline: ended(135_000, FILE), tries: [{ at: 10, total: FILE, rate: LAN, cut: 180_000 }],
     }, {}, [[`for now: ${cutText(180_000, FILE)}`, ...soonAfter(40)], [cutText(180_000, FILE), ...soonAfter(SERVING_LIMIT)]]],
@@ -178,6 +188,53 @@ test('every way a device downloads ends as the device itself tells it, in time',
   assert.deepEqual(told, rows.map(([name]) => [name, 'as expected']));
 });
 
+
+// A device may keep reporting its previous update's account a while after
+// it began the new download, and may answer status reads with an HTTP error
+// while it is busy. Each row: a download, and the outcomes that must be seen
+// in order, each within [from, to] ms of the update's start; no other.
+test('the previous update\'s account repeated is no news, and a busy answer is no silence', (t) => {
+  const IMAGE = 4_194_304;
+  const SLOW = 200_000;
+  const KERNEL = 200_000;
+  // 4 MiB at 200 KB/s: the serving answers once its kernel took the last
+  // byte, and the device ends its download a second later.
+  const slowImage = { at: 10, total: IMAGE, rate: SLOW, buffer: KERNEL };
+  const imageRead = 10 + (IMAGE / SLOW) * 1000;
+  const F2 = 'Imagen inválida: firma incorrecta';
+  const rows = [
+    ['the old whole account for 4 s, then its own: 4 MiB at 200 KB/s', {
+      baseline: ended(IMAGE, IMAGE), staleMs: 4000, tries: [slowImage],
+    }, [['succeeded', ...soonAfter(imageRead)]]],
+    ['done with the same image, its account as before: once every byte was acknowledged', {
+      baseline: ended(FILE, FILE), staleMs: Infinity, tries: [{ at: 10, total: FILE, rate: LAN }],
+    }, [['succeeded', ...soonAfter(60)]]],
+    ['the old cut for 4 s, then its own: 300,000 bytes at 200 KB/s', {
+      baseline: ended(135_000, FILE), staleMs: 4000, tries: [{ at: 10, total: FILE, rate: SLOW, buffer: KERNEL }],
+    }, [['succeeded', ...soonAfter(4010)]]],
+    ['the old error of the same image for 4 s, then its own', {
+      baseline: ended(FILE, FILE, REFUSED), staleMs: 4000, tries: [{ at: 10, total: FILE, rate: SLOW, buffer: KERNEL }],
+    }, [['succeeded', ...soonAfter(4010)]]],
+    ['the old error of an unreachable server for 4 s, then its own', {
+      baseline: ended(0, 0, 'No se pudo conectar a 10.0.0.9:80'), staleMs: 4000, tries: [{ at: 10, total: FILE, rate: SLOW, buffer: KERNEL }],
+    }, [['succeeded', ...soonAfter(4010)]]],
+    ['whole, checked 30 s while three reads are answered HTTP 500, then its own words', {
+      tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, at(FILE, FILE)], [30_000, ended(FILE, FILE, F2)]], busy: [[9000, 15_000]],
+    }, [[`for now: ${F2}`, ...soonAfter(30_060)], [F2, ...AT_THE_LIMIT]]],
+    ['whole, then busy for 10 s, then its counts cleared to flash', {
+      tries: [{ at: 10, total: FILE, rate: LAN }], after: [[0, at(FILE, FILE)], [2000, idle]], busy: [[1000, 11_000]],
+    }, [['succeeded', ...soonAfter(11_000)]]],
+  ];
+  const seen = rows.map(([, download]) => [1, 2, 3].map((seed) => watchSimulated(download, { seed })));
+  for (const [i, runs] of seen.entries()) t.diagnostic(`${rows[i][0]}: ${JSON.stringify(runs)}`);
+  const told = seen.map((runs, i) => {
+    const [name, , expected] = rows[i];
+    const inTime = (outcomes) => outcomes.length === expected.length
+      && outcomes.every(([outcome, ms], j) => outcome === expected[j][0] && ms >= expected[j][1] && ms <= expected[j][2]);
+    return [name, runs.every(inTime) ? 'as expected' : runs];
+  });
+  assert.deepEqual(told, rows.map(([name]) => [name, 'as expected']));
+});
 
 const PERIOD = 2000;
 const view = () => ({ bar: { style: { width: '0%' } }, percentage: { textContent: '' }, label: { textContent: 'Esperando…' } });
@@ -306,10 +363,11 @@ test('while the program serves the image, the device\'s account decides and the 
     ['active and whole: it may yet refuse the image', ended(0, 0), [at(300_000, 300_000)], [[1, served(300_000)], [1, answered()]], RUNNING],
     ['active and whole, then refused', ended(0, 0), [at(300_000, 300_000), at(300_000, 300_000), ended(300_000, 300_000, REFUSED)],
       [[1, served(300_000)], [1, answered()]], [REFUSED, true, true]],
-    ['the same whole counts as before, once every byte was served', whole, [whole], [[1, served(300_000)]], 'succeeded'],
+    ['the same whole counts as before, every byte served, none yet acknowledged', whole, [whole], [[1, served(300_000)]], RUNNING],
+    ['the same whole counts as before, once every byte was acknowledged', whole, [whole], [[1, served(300_000)], [1, answered()]], 'succeeded'],
     ['the same whole counts as before, nothing served', whole, [whole], [], RUNNING],
-    ['the same cut as before, once every byte was served', ended(135_000, 300_000), [ended(135_000, 300_000)], [[1, answered()]],
-      [CUT, true, false]],
+    ['the same cut as before, once every byte was served: told at the limit', ended(135_000, 300_000), [ended(135_000, 300_000)],
+      [[1, answered()]], [CUT, false, false]],
     ['active at half, then cleared, nothing more served', ended(0, 0), [at(150_000, 300_000), idle], [], RUNNING],
     ['cleared, read before every byte was served', ended(0, 0), [idle, at(8192, 300_000)], [[1, served(300_000)]], RUNNING],
     ['cleared, read after every byte was served', ended(0, 0), [idle], [[1, served(300_000)]], 'succeeded'],

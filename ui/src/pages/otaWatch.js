@@ -2,17 +2,25 @@
 // period, hears what the image server serves, waits for the serving
 // command's answer, and hands each new outcome (otaOutcome.js) to the views
 // attached to it. The update belongs to the session it began in: once
-// another session is current it ends without a word.
+// another session is current it ends without a word. Its image server does
+// not: while it serves, the next session with the same device follows it.
 import { listen } from '../bridge.js';
 import { endOtaServing, sessionCalls } from '../deviceApi.js';
 import { errorText } from '../invokeQueue.js';
-import { currentSession } from '../session.js';
-import { decide, isFinal, startState } from './otaOutcome.js';
+import { currentSession, isCurrent, sessionKey } from '../session.js';
+import {
+  TIMEOUT_TEXT, WATCH_LIMIT_MS, decide, isFinal, startState,
+} from './otaOutcome.js';
 
 // The latest update: { session, kind, outcome, views, running, told, stop }.
 // Kept once it ended without a view to tell (`told` false), so that the page
 // shown again in its session tells how it ended, once.
 let latest = null;
+
+// The image server of the latest served update while it may still serve:
+// { key (its device), until, imageSize, baseline, kind, answer (null, or
+// { error } once it answered) }.
+let serving = null;
 
 /** Ends the update being watched, if any, and forgets it: its later replies, events and answer are dropped. */
 export function endWatch() {
@@ -28,8 +36,16 @@ export const sessionStatus = (session = currentSession()) => sessionCalls(sessio
 // is tried again; with none, null.
 export const readBaseline = (status) => status().catch(() => status()).catch(() => null);
 
-// An RPC reply may carry only `error`: that is a failed read.
 const isStatus = (reply) => typeof reply === 'object' && reply !== null && 'active' in reply;
+
+// Which failed status reads the device did not answer, by how each kind of
+// session reports them. Over TCP/IP only a request that could not be sent or
+// got no reply in time; an HTTP error status or a reply the client could not
+// read is the device answering, busy. Other kinds tell no difference.
+const UNANSWERED = {
+  tcp: (text) => text.startsWith('error sending request'),
+};
+const unanswered = (session, error) => (UNANSWERED[session?.kind] ?? (() => true))(errorText(error));
 
 /**
  * Shows the latest update of the current session through the view that
@@ -68,6 +84,40 @@ export function watchUpdate({
 }) {
   endWatch();
   if (currentSession() !== session) return () => {};
+  const served = serve && {
+    key: sessionKey(), until: Date.now() + WATCH_LIMIT_MS, imageSize, baseline, kind, answer: null, answered: serve(),
+  };
+  return follow({
+    session, status, period, baseline, served, imageSize, limit, kind, onOutcome,
+  });
+}
+
+/**
+ * Follows, in the current session, the update whose image a session before
+ * it still serves to the same device, through the view that `viewFor(kind)`
+ * returns. False when there is none.
+ */
+export function followServing({ status, period, viewFor }) {
+  const served = serving;
+  const left = served ? served.until - Date.now() : 0;
+  if (!served || served.key !== sessionKey() || left <= 0) return false;
+  endWatch();
+  // An answer still owed went with the session that asked: it is the serving's time limit.
+  served.answered = served.answer
+    ? Promise.resolve()
+    : new Promise((resolve, reject) => { setTimeout(() => reject(TIMEOUT_TEXT), left); });
+  follow({
+    session: currentSession(), status, period, baseline: served.baseline, served, imageSize: served.imageSize, limit: left,
+    kind: served.kind, onOutcome: viewFor(served.kind),
+  });
+  return true;
+}
+
+function follow({
+  session, status, period, baseline, served, imageSize, limit, kind, onOutcome,
+}) {
+  if (served) serving = served;
+  const serve = served ? () => served.answered : null;
   let state = startState({ at: Date.now(), baseline, serving: serve !== null, limit });
   let shown = JSON.stringify(state.outcome);
   const ends = [];
@@ -97,7 +147,10 @@ export function watchUpdate({
     update.told = update.views.size > 0;
     update.stop();
     // Told how it ended: nothing more is served to anyone.
-    if (serve) endOtaServing().catch(() => {});
+    if (serve) {
+      if (serving === served) serving = null;
+      endOtaServing().catch(() => {});
+    }
   };
 
   // One read out at a time: reads piling up in the command queue behind a
@@ -111,9 +164,9 @@ export function watchUpdate({
     let event;
     try {
       const reply = await status();
-      event = isStatus(reply) ? { type: 'reading', asked, status: reply } : { type: 'readFailed', asked };
-    } catch {
-      event = { type: 'readFailed', asked };
+      event = { type: isStatus(reply) ? 'reading' : 'busy', asked, status: reply };
+    } catch (error) {
+      event = { type: unanswered(session, error) ? 'readFailed' : 'busy', asked };
     }
     out = false;
     feed(event);
@@ -137,10 +190,17 @@ export function watchUpdate({
     ends.push(listen('ota-progress', ({ payload }) => {
       if (payload.total === imageSize) feed({ type: 'served', sent: payload.sent, total: payload.total });
     }));
+    // A failure once the session has ended is only that end's.
+    const answered = (answer) => {
+      if (currentSession() !== session || (session && !isCurrent(session))) return false;
+      served.answer = answer;
+      if (answer.error !== null && serving === served) serving = null;
+      feed({ type: 'answer', ...answer });
+      return true;
+    };
     serve().then(() => {
-      feed({ type: 'answer', error: null });
-      readSoon();
-    }, (error) => feed({ type: 'answer', error: errorText(error) }));
+      if (answered({ error: null })) readSoon();
+    }, (error) => answered({ error: errorText(error) }));
   }
   return update.stop;
 }

@@ -9,7 +9,7 @@ import {
 import { showWatched } from './otaProgress.js';
 import { idle, simulatedDownload } from './simulatedDownload.js';
 import {
-  attachView, detachView, endWatch, readBaseline, sessionStatus, watchUpdate,
+  attachView, detachView, endWatch, followServing, readBaseline, sessionStatus, watchUpdate,
 } from './otaWatch.js';
 
 console.debug = () => {};
@@ -25,7 +25,8 @@ const settle = () => new Promise((resolve) => { setImmediate(resolve); });
 
 /**
  * A TCP/IP session on mocked timers whose device answers the status with
- * `device.status(ms)` (null: no answer) `latency` ms after it was asked, and
+ * `device.status(ms)` (null: no answer; an Error: the REST command's failure
+ * with its text) `latency` ms after it was asked, and
  * whose image servings wait until the test answers them (`servings`, in
  * order). Ended with the test: every watch ended, every serving answered.
  */
@@ -45,7 +46,8 @@ function mockedDevice(t, device, latency = 20) {
       setTimeout(() => {
         out -= 1;
         const status = device.status(asked + latency / 2);
-        if (status) resolve(status);
+        if (status instanceof Error) reject(status.message);
+        else if (status) resolve(status);
         else reject('error sending request');
       }, latency);
     });
@@ -588,6 +590,67 @@ test('the serving is ended once at a final outcome of an image the program serve
       if (calls) assert.ok(isFinal({ kind: seen.at(-1) === 'succeeded' ? 'succeeded' : 'failed' }));
       await advance(row, 5 * PERIOD, 100);
       assert.equal(device.endServingCalls(), calls, 'once');
+    });
+  }
+});
+
+// Every byte was served and acknowledged, and the device checks the image:
+// three failed reads in a row would be it restarting to flash, unless it
+// answered them.
+test('a status read the device answers with an HTTP error or an unreadable reply is busy, not silence', async (t) => {
+  const F2 = 'Imagen inválida: firma incorrecta';
+  const url = 'http://h/api/v1/ota/status';
+  // [case, how the three reads fail, what is told once the device speaks again]
+  const cases = [
+    ['an HTTP 500 whose body is no envelope', 'error decoding response body', `for now: ${F2}`],
+    ['an HTTP 500 with the device\'s error', 'Ocupado', `for now: ${F2}`],
+    ['a reply larger than the client reads', `response body larger than 32 MiB for url (${url})`, `for now: ${F2}`],
+    ['no answer: restarted to flash', `error sending request for url (${url})`, 'succeeded'],
+  ];
+  for (const [name, failure, expected] of cases) {
+    await t.test(name, async (row) => {
+      let now = idle;
+      mockedDevice(row, { status: () => now });
+      const update = await fileUpdate(row);
+      now = at(FILE, FILE);
+      serve(FILE);
+      await advance(row, PERIOD + 100, 50);
+      now = new Error(failure);
+      await advance(row, 4 * PERIOD, 100);
+      now = { ...ended(FILE, FILE), error: F2 };
+      await advance(row, 2 * PERIOD, 100);
+      assert.deepEqual(update.decisions().map(([, outcome]) => outcome), [expected]);
+    });
+  }
+});
+
+// A session's end ends its watch, not the image server: the device may
+// still take the image from it.
+test('the same device logged in again follows the serving still running to the device\'s word; another device does not', async (t) => {
+  // [case, the next session, what its follower is told]
+  const cases = [
+    ['the same device', { kind: 'tcp', host: 'h', token: 't2' }, [cutText(135_000, FILE), 'succeeded']],
+    ['another device', { kind: 'tcp', host: 'b', token: 't2' }, null],
+  ];
+  for (const [name, next, expected] of cases) {
+    await t.test(name, async (row) => {
+      const { device, update, set } = await cutUpdate(row);
+      const told = update.seen.length;
+      await disconnectSession();
+      openSession(next);
+      const seen = [];
+      const followed = followServing({
+        status: sessionStatus(), period: PERIOD, viewFor: () => (outcome) => seen.push(named(outcome)),
+      });
+      await advance(row, PERIOD + 100, 50);
+      set(at(8192, FILE));
+      await advance(row, PERIOD, 100);
+      set(ended(FILE, FILE));
+      serve(FILE);
+      await advance(row, PERIOD, 100);
+      assert.equal(update.seen.length, told, 'the first session\'s view is told nothing more');
+      assert.deepEqual(followed ? seen.filter((outcome) => outcome !== 'running').map((o) => o.replace('for now: ', '')) : null, expected);
+      if (followed) assert.equal(device.endServingCalls(), 1, 'ended once told');
     });
   }
 });

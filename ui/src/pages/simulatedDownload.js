@@ -11,6 +11,10 @@
 //                    (served and acknowledged before it is read) }
 // `after`: [[ms after the last try ended, status or 'silent'], ...]
 // `baseline`: the status before the first try.
+// `staleMs`: it keeps reporting the baseline for so long after the first try
+// began (a device that sets its status once it has erased its flash).
+// `busy`: [[from, to], ...] ms in which it answers status reads without a
+// status (an HTTP error status): the status is then 'busy'.
 //
 // Each try is a connection to the image server. With a buffer as large as on
 // loopback or most LANs, a try the device cuts is still served whole, and the
@@ -61,11 +65,15 @@ function tryStatus(t, time) {
 }
 
 /** The download scripted by `tries`, as the device reports it and as it is served. */
-export function simulatedDownload({ tries, after = [], baseline = idle }) {
+export function simulatedDownload({
+  tries, after = [], baseline = idle, staleMs = 0, busy = [],
+}) {
   const last = tries.at(-1);
   const lastEnded = endedAt(last) + (last.stop === undefined ? 0 : last.reportAfterMs ?? 0);
   // The status at `time`; null when the device does not answer.
   const status = (time) => {
+    if (busy.some(([from, to]) => time >= from && time < to)) return 'busy';
+    if (time < tries[0].at + staleMs) return baseline;
     const afterwards = after.filter(([ms]) => time >= lastEnded + ms).at(-1);
     if (afterwards) return afterwards[1] === 'silent' ? null : afterwards[1];
     const current = tries.filter((t) => t.at <= time).at(-1);

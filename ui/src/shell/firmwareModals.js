@@ -8,7 +8,9 @@ import {
 } from '../deviceApi.js';
 import { byId, el } from '../dom.js';
 import { COMPLETE_LABEL, showComplete, showTransfer } from '../pages/otaProgress.js';
-import { endWatch, readBaseline, sessionStatus, watchUpdate } from '../pages/otaWatch.js';
+import {
+  detachView, endWatch, readBaseline, sessionStatus, watchUpdate,
+} from '../pages/otaWatch.js';
 import { currentSession, sessionKind } from '../session.js';
 import { navigateTo } from './frame.js';
 
@@ -54,7 +56,10 @@ function modalLayer(id, heading) {
     parts.setStatus(text, true);
     parts.enable(true);
   };
-  parts.cancel.addEventListener('click', () => { layer.hidden = true; });
+  parts.cancel.addEventListener('click', () => {
+    layer.hidden = true;
+    parts.onClose?.();
+  });
   parts.confirm.addEventListener('click', () => parts.onConfirm());
   document.body.append(layer);
   return parts;
@@ -72,6 +77,7 @@ function openModal(parts, { text, label, percentage, cancel, confirm, onConfirm 
   parts.confirm.textContent = confirm;
   parts.enable(true);
   parts.onConfirm = onConfirm;
+  parts.onClose = null;
   parts.layer.hidden = false;
 }
 
@@ -109,10 +115,12 @@ async function updateNow(parts) {
     const image = await readBundledFirmware();
     parts.setStatus(TRANSFERRING);
     const status = sessionStatus(session);
+    const view = (outcome) => UPDATE_NOW[outcome.kind](parts, outcome);
+    // A closed modal is no view: an end it missed is told on the Firmware page.
+    parts.onClose = () => detachView(view);
     watchUpdate({
       session, status, period: POLL_MS, baseline: await readBaseline(status), kind: 'modal',
-      serve: () => otaFromFile(image, BUNDLED_NAME), imageSize: image.length,
-      onOutcome: (outcome) => UPDATE_NOW[outcome.kind](parts, outcome),
+      serve: () => otaFromFile(image, BUNDLED_NAME), imageSize: image.length, onOutcome: view,
     });
   } catch (error) {
     parts.fail(error.message);
