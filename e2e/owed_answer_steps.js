@@ -149,13 +149,16 @@ export async function desconectarFromHungPeer(app, kind, peer) {
   await loggedIn(app, kind);
   peer.pause();
   let shownWhileHung;
+  let shownAfterMs = null;
   try {
+    const pressed = Date.now();
     await app.click('#disconnect-btn');
     // Well short of the 25 s the system bus gives a call that is never answered.
     shownWhileHung = await loginShown(app).then(() => true, () => false);
+    if (shownWhileHung) shownAfterMs = Date.now() - pressed;
   } finally {
     peer.resume();
   }
   await fill(app, kind, RIGHT);
-  return { shownWhileHung, next: await connect(app) };
+  return { shownWhileHung, shownAfterMs, next: await connect(app) };
 }
