@@ -4,6 +4,8 @@
 #include "transports/bt_rpc_frame.h"
 #include "transports/peer_json.h"
 
+#include <asio/co_spawn.hpp>
+#include <asio/detached.hpp>
 #include <asio/experimental/awaitable_operators.hpp>
 #include <asio/experimental/concurrent_channel.hpp>
 #include <asio/steady_timer.hpp>
@@ -87,6 +89,30 @@ BtResult<std::optional<BtCharacteristic>> prepare(const BtPeripheral& device) {
   return {std::optional<BtCharacteristic>(*rpc), {}};
 }
 
+// Listens on, after its caller has gone, for the answer of a request whose
+// link was closed, until it comes or the request's time-out passes: it is
+// dropped here instead of reaching the next request to the device.
+asio::awaitable<void> drop_late_answer(std::shared_ptr<BtNotificationQueue> queue,
+                                       // Held: the subscription lasts as long as the wait.
+                                       [[maybe_unused]] std::unique_ptr<BtNotificationStream> stream,
+                                       std::shared_ptr<Doorbell> doorbell, std::string characteristic,
+                                       RpcReplyAssembler reply, OwedAnswers::Request owing,
+                                       std::chrono::steady_clock::time_point deadline) {
+  asio::steady_timer timer(co_await asio::this_coro::executor, deadline);
+  // Subscribed by the device's path: what it sends over a later link arrives here too.
+  while (std::chrono::steady_clock::now() < deadline) {
+    bool ended = false;
+    for (auto& notification : queue->take(ended)) {
+      if (notification.characteristic_path != characteristic) continue;
+      if (reply.add(notification.value) != RpcReplyAssembler::Status::incomplete) {
+        owing.settle();
+        co_return;
+      }
+    }
+    co_await (doorbell->async_receive(asio::use_awaitable) || timer.async_wait(asio::use_awaitable));
+  }
+}
+
 Reply parse_reply(std::string_view payload) {
   auto read = read_peer_json(payload);
   if (auto* error = std::get_if<std::string>(&read)) return Reply::fail("JSON inválido en respuesta BLE: " + *error);
@@ -168,7 +194,7 @@ asio::awaitable<Reply> bt_connect(BtState& state, NameText address) {
     co_return Reply::fail(kNoLink);
   }
   drop_on_close.reset();
-  state.connected_peripheral.value = BtLink{std::move(*device), attempt.closure()};
+  state.connected_peripheral.value = BtLink{std::move(*device), std::move(address), attempt.closure()};
   co_return Reply::ok();
 }
 
@@ -194,6 +220,8 @@ asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params) {
     characteristic = *state.rpc_characteristic.value;
   }
   auto turn = co_await state.op_lock.lock();
+  // The device answers in order: whatever it owes to earlier links comes first.
+  if (!co_await state.owed->wait_turn(link.address, link.closure)) co_return Reply::fail(kNoLink);
   const BtPeripheral& device = link.peripheral;
 
   // Members by name: "method" then "params", as the device expects.
@@ -217,20 +245,30 @@ asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params) {
       return device.bus->write(path, bytes);
     };
     auto error = co_await blocking(std::move(write));
-    if (link.closure->closed()) co_return Reply::fail(kNoLink);
+    // Once the last write is through, the device owes an answer even to a closed link.
+    if (link.closure->closed() && (error || &bytes != &writes.back())) co_return Reply::fail(kNoLink);
     if (error) co_return Reply::fail("BLE write error: " + *error);
   }
 
   auto deadline = std::chrono::steady_clock::now() + state.timings.rpc;
+  OwedAnswers::Request owing(state.owed, link.address, deadline);
   asio::steady_timer timer(executor, deadline);
   RpcReplyAssembler reply;
   for (;;) {
-    if (link.closure->closed()) co_return Reply::fail(kNoLink);
+    if (link.closure->closed()) {
+      asio::co_spawn(executor,
+                     drop_late_answer(std::move(queue), std::move(stream), std::move(doorbell), characteristic.path,
+                                      std::move(reply), std::move(owing), deadline),
+                     asio::detached);
+      co_return Reply::fail(kNoLink);
+    }
     // Notifications that are already here count, even when the deadline has passed meanwhile.
     bool ended = false;
     for (auto& notification : queue->take(ended)) {
       if (notification.characteristic_path != characteristic.path) continue;
-      switch (reply.add(notification.value)) {
+      auto status = reply.add(notification.value);
+      if (status != RpcReplyAssembler::Status::incomplete) owing.settle();
+      switch (status) {
         case RpcReplyAssembler::Status::short_prefix:
           co_return Reply::fail("Respuesta BLE inválida (prefijo de longitud incompleto)");
         case RpcReplyAssembler::Status::complete:
@@ -239,10 +277,16 @@ asio::awaitable<Reply> bt_rpc(BtState& state, std::string method, Json params) {
           break;
       }
     }
-    if (ended) co_return Reply::fail("Conexión BLE cerrada antes de recibir respuesta completa");
-    if (std::chrono::steady_clock::now() >= deadline)
+    // The device dropped the link: no answer comes back over it.
+    if (ended) {
+      owing.settle();
+      co_return Reply::fail("Conexión BLE cerrada antes de recibir respuesta completa");
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      owing.settle();
       co_return Reply::fail("Timeout (" + std::to_string(state.timings.rpc.count()) +
                             "s) esperando respuesta BLE para '" + method + "'");
+    }
     co_await (doorbell->async_receive(asio::use_awaitable) || timer.async_wait(asio::use_awaitable));
   }
 }

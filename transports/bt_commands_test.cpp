@@ -303,8 +303,47 @@ TEST_F(Bluetooth, ClosingTheLinkEndsItsCallsAtOnce) {
     EXPECT_FALSE(bluez.connected(kHalvin)) << c.close;
     EXPECT_EQ(bluez.requests(kHalvin).size(), before + 1) << c.close;
     EXPECT_EQ(bluez.requests(kOther).size(), 0u) << c.close;
-    bluez.set_reply(kHalvin, Json::object());
+    // The held request is answered: the next link to the device need not wait for its time-out.
+    bluez.release(kHalvin);
   }
+}
+
+// The device answers in order and late: the answer to a login whose link was
+// closed comes once the next link to the same device is up. It is dropped,
+// the next login goes out only once it has come, and gets its own answer;
+// another device is not held back.
+TEST_F(Bluetooth, AnAnswerOwedToAClosedLinkIsDroppedAndHoldsBackOnlyItsDevice) {
+  constexpr const char* kOther = "C0:FF:EE:00:00:02";
+  state.timings.rpc = 60s;  // beyond the waits below: only the answer can end the wait
+  bluez.add_adapter();
+  bluez.add_halvin(kHalvin);
+  bluez.add_halvin(kOther);
+  ASSERT_TRUE(scan().is_ok());
+  ASSERT_TRUE(connect(kHalvin).is_ok());
+  bluez.set_reply(kHalvin, {{"hold", true}});  // answers when the test says
+  auto first = runtime.start(bt_rpc(state, "login", "admin"));
+  for (int i = 0; i < 500 && bluez.requests(kHalvin).empty(); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(bluez.requests(kHalvin).size(), 1u);
+  auto queued = runtime.start(bt_rpc(state, "getStatus", nullptr));
+  ASSERT_TRUE(runtime.run(bt_disconnect(state)).is_ok());
+  EXPECT_EQ(TestRuntime::wait(first, 20s).error(), "No hay conexión BT activa");
+  EXPECT_EQ(TestRuntime::wait(queued, 20s).error(), "No hay conexión BT activa");
+
+  ASSERT_TRUE(connect(kOther).is_ok());
+  Reply other = runtime.run(bt_rpc(state, "getStatus", nullptr));
+  EXPECT_TRUE(other.is_ok() && other.value().contains("version")) << other.error();
+
+  ASSERT_TRUE(connect(kHalvin).is_ok());
+  auto second = runtime.start(bt_rpc(state, "login", "nimda"));
+  for (int i = 0; i < 50 && bluez.requests(kHalvin).size() == 1; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(bluez.requests(kHalvin).size(), 1u) << "sent before the device answered the first login";
+  bluez.release(kHalvin);  // the first login's answer, then no more holding
+  Reply answer = TestRuntime::wait(second, 20s);
+  EXPECT_EQ(answer.is_ok() ? answer.value() : Json(answer.error()),
+            Json::parse(R"({"error":"Contraseña incorrecta"})"));
+  // The queued call never went out, so nothing was owed for it.
+  EXPECT_EQ(bluez.requests(kHalvin), Json::parse(R"([{"method":"login","params":"admin"},
+                                                     {"method":"login","params":"nimda"}])"));
 }
 
 // A disconnect that comes while a connect is still on its way (BlueZ has the

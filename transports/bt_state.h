@@ -7,10 +7,12 @@
 #include "core/async_mutex.h"
 #include "transports/bluez_client.h"
 #include "transports/link_closure.h"
+#include "transports/owed_answers.h"
 
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct BtTimings {
@@ -29,6 +31,7 @@ struct Guarded {
 // calls on that link at once.
 struct BtLink {
   BtPeripheral peripheral;
+  std::string address;  // as scanned: whose answers come over it
   std::shared_ptr<LinkClosure> closure;
 };
 
@@ -39,5 +42,7 @@ struct BtState {
   AsyncMutex op_lock;
   // Connects on their way; closed only under connected_peripheral's lock, where they are stored.
   LinkAttempts connecting;
+  // Every link's requests that the devices have not answered yet.
+  std::shared_ptr<OwedAnswers> owed = std::make_shared<OwedAnswers>();
   BtTimings timings;
 };

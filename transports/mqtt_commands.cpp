@@ -22,6 +22,7 @@ constexpr auto receive = asio::experimental::as_tuple(asio::use_awaitable);
 
 constexpr const char* kNoSession = "No hay sesión MQTT directa activa";
 constexpr const char* kInterrupted = "Conexión MQTT interrumpida";
+const std::string kPublishFailed = "Error publicando RPC MQTT: ";
 
 // Ends the calls that wait on the session, queues the DISCONNECT and stops
 // the event loop; the rest goes with the last holder.
@@ -36,6 +37,11 @@ void end_session(std::optional<MqttSession>& stored) {
 std::string duration_text(std::chrono::milliseconds duration) {
   if (duration.count() % 1000 == 0) return std::to_string(duration.count() / 1000) + "s";
   return std::to_string(duration.count()) + "ms";
+}
+
+// The device a session talks to: the same topic on the same broker.
+std::string device_key(const std::string& host, std::uint16_t port, const std::string& topic) {
+  return std::to_string(host.size()) + ":" + host + ":" + std::to_string(port) + ":" + topic;
 }
 
 Reply parse_reply(const std::string& payload) {
@@ -56,7 +62,8 @@ asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16
     timings = state.timings;
   }
 
-  auto created = MqttConnection::create({normalise_mqtt_host(host), port,
+  const std::string broker = normalise_mqtt_host(host);
+  auto created = MqttConnection::create({broker, port,
                                          mqtt_client_id(std::chrono::system_clock::now()), std::move(username),
                                          std::move(password), topic + "/response", timings.connect_timeout,
                                          timings.keep_alive});
@@ -69,7 +76,8 @@ asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16
   auto executor = co_await asio::this_coro::executor;
   auto pending_reply = std::make_shared<MqttReplySlot>();
   auto report = std::make_shared<MqttReportChannel>(executor, 1);
-  client->start(pending_reply, report);
+  const std::string device = device_key(broker, port, topic);
+  client->start(pending_reply, report, state.owed, device);
 
   asio::steady_timer timer(executor, timings.connect_wait);
   auto outcome = co_await (report->async_receive(receive) || timer.async_wait(asio::use_awaitable));
@@ -88,7 +96,7 @@ asio::awaitable<Reply> mqtt_connect(MqttState& state, NameText host, std::uint16
   if (attempt.closure()->closed()) co_return Reply::fail(kInterrupted);
   stop_on_close.reset();
   end_session(state.session);
-  state.session = MqttSession{std::move(topic), std::move(client), std::move(pending_reply),
+  state.session = MqttSession{std::move(topic), device, std::move(client), std::move(pending_reply),
                               std::make_shared<AsyncMutex>(), attempt.closure()};
   co_return Reply::ok();
 }
@@ -103,15 +111,22 @@ asio::awaitable<Reply> mqtt_disconnect(MqttState& state) {
 asio::awaitable<Reply> mqtt_rpc(MqttState& state, std::string method, Json params) {
   MqttSession session;
   MqttTimings timings;
+  std::shared_ptr<OwedAnswers> owed;
   {
     auto guard = co_await state.lock.lock();
     if (!state.session) co_return Reply::fail(kNoSession);
     session = *state.session;
     timings = state.timings;
+    owed = state.owed;
   }
 
-  // Calls on one session run one after the other, in arrival order.
+  // Calls on one session run one after the other, in arrival order, and
+  // after whatever the device still owes to earlier sessions.
   auto turn = co_await session.rpc_lock->lock();
+  // A dead session fails at its publish: at once, not after its turn.
+  if (session.closure->closed()) co_return Reply::fail(kNoSession);
+  if (auto error = session.client->ended()) co_return Reply::fail(kPublishFailed + *error);
+  if (!co_await owed->wait_turn(session.device, session.closure)) co_return Reply::fail(kNoSession);
   auto executor = co_await asio::this_coro::executor;
   auto reply = std::make_shared<MqttReplyChannel>(executor, 1);
   // Closing the session answers the call at once, as if it had come without one.
@@ -122,20 +137,25 @@ asio::awaitable<Reply> mqtt_rpc(MqttState& state, std::string method, Json param
 
   // Members by name: "method" then "params", as the device expects.
   Json request = {{"method", method}, {"params", std::move(params)}};
+  OwedAnswers::Request owing(owed, session.device, OwedAnswers::Clock::now() + timings.rpc);
   if (auto error = session.client->publish(session.topic, compact(request))) {
+    owing.settle();
     session.pending_reply->clear();
-    co_return Reply::fail("Error publicando RPC MQTT: " + *error);
+    co_return Reply::fail(kPublishFailed + *error);
   }
 
   asio::steady_timer timer(executor, timings.rpc);
   auto outcome = co_await (reply->async_receive(receive) || timer.async_wait(asio::use_awaitable));
   if (outcome.index() == 1) {
+    owing.settle();
     session.pending_reply->clear();
     co_return Reply::fail("Timeout (" + duration_text(timings.rpc) + ") esperando respuesta MQTT para '" + method +
                           "'");
   }
   auto [closed, delivery] = std::get<0>(std::move(outcome));
   if (closed) co_return Reply::fail("Canal de respuesta MQTT cerrado");
+  // Closed or broken under the call: its answer, should it come, is dropped.
   if (delivery.is_error) co_return Reply::fail(delivery.text);
+  owing.settle();
   co_return parse_reply(delivery.text);
 }

@@ -2,6 +2,7 @@
 
 #include "transports/libmosquitto.h"
 #include "transports/mqtt_guard.h"
+#include "transports/owed_answers.h"
 
 #include <netdb.h>
 
@@ -92,9 +93,12 @@ MqttConnection::~MqttConnection() {
   if (mosq_) libmosquitto().destroy(mosq_);
 }
 
-void MqttConnection::start(std::shared_ptr<MqttReplySlot> pending_reply, std::shared_ptr<MqttReportChannel> report) {
+void MqttConnection::start(std::shared_ptr<MqttReplySlot> pending_reply, std::shared_ptr<MqttReportChannel> report,
+                           std::shared_ptr<OwedAnswers> owed, std::string device) {
   pending_reply_ = std::move(pending_reply);
   report_ = std::move(report);
+  owed_ = std::move(owed);
+  device_ = std::move(device);
   std::thread([self = shared_from_this()] { self->run(); }).detach();
 }
 
@@ -112,6 +116,11 @@ std::optional<std::string> MqttConnection::publish(const std::string& topic, con
                                false);
   if (code != MOSQ_ERR_SUCCESS) return error_text(code, errno);
   return std::nullopt;
+}
+
+std::optional<std::string> MqttConnection::ended() {
+  std::lock_guard guard(handle_mutex_);
+  return ended_;
 }
 
 void MqttConnection::disconnect() {
@@ -199,5 +208,10 @@ void MqttConnection::on_message(const mosquitto_message& message) {
     std::lock_guard guard(failure_mutex_);
     if (!failure_.empty()) return;
   }
+  // A link being closed passes nothing on: the next link to the device may
+  // see the same answer, and it must be counted once.
+  if (stopping_) return;
+  // A retained message is sent for the subscription, not as an answer.
+  if (!message.retain && owed_->drop_answer(device_)) return;
   pending_reply_->deliver({false, std::string(static_cast<const char*>(message.payload), message.payloadlen)});
 }

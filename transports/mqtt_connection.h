@@ -16,6 +16,7 @@
 #include <variant>
 
 class MqttGuard;
+class OwedAnswers;
 struct mosquitto;
 struct mosquitto_message;
 
@@ -45,9 +46,13 @@ class MqttConnection : public std::enable_shared_from_this<MqttConnection> {
   MqttConnection& operator=(const MqttConnection&) = delete;
 
   // Starts the event loop; it reports the broker's answer once over `report`.
-  void start(std::shared_ptr<MqttReplySlot> pending_reply, std::shared_ptr<MqttReportChannel> report);
+  // Each message is an answer of `device`: `owed` tells whose.
+  void start(std::shared_ptr<MqttReplySlot> pending_reply, std::shared_ptr<MqttReportChannel> report,
+             std::shared_ptr<OwedAnswers> owed, std::string device);
   // Queues a QoS 1 publish without retain; the library's text when refused.
   std::optional<std::string> publish(const std::string& topic, const std::string& payload);
+  // Why the event loop has ended, once it has.
+  std::optional<std::string> ended();
   // Queues a DISCONNECT (a refusal is of no interest) and stops the loop, so
   // that a waiting RPC is not told of a disconnection it asked for.
   void disconnect();
@@ -83,4 +88,6 @@ class MqttConnection : public std::enable_shared_from_this<MqttConnection> {
   int disconnect_code_ = 0;  // loop thread only
   std::shared_ptr<MqttReplySlot> pending_reply_;
   std::shared_ptr<MqttReportChannel> report_;
+  std::shared_ptr<OwedAnswers> owed_;
+  std::string device_;
 };

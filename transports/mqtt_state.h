@@ -4,6 +4,7 @@
 
 #include "core/async_mutex.h"
 #include "transports/link_closure.h"
+#include "transports/owed_answers.h"
 
 #include <chrono>
 #include <memory>
@@ -27,6 +28,7 @@ struct MqttTimings {
 
 struct MqttSession {
   std::string topic;  // as given, not trimmed
+  std::string device;  // broker host, port and topic: whose answers these are
   std::shared_ptr<MqttConnection> client;
   std::shared_ptr<MqttReplySlot> pending_reply;
   std::shared_ptr<AsyncMutex> rpc_lock;
@@ -39,5 +41,7 @@ struct MqttState {
   std::optional<MqttSession> session;
   // Connects on their way; closed only under `lock`, where they are stored.
   LinkAttempts connecting;
+  // Every session's requests that the devices have not answered yet.
+  std::shared_ptr<OwedAnswers> owed = std::make_shared<OwedAnswers>();
   MqttTimings timings;
 };

@@ -138,10 +138,10 @@ class Peer {
     mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 0, false);
   }
 
-  // Waits up to 10 s for `request` to have arrived; false when it did not.
-  bool received(const std::string& request) {
+  // Waits up to `within` for `request` to have arrived; false when it did not.
+  bool received(const std::string& request, std::chrono::milliseconds within = std::chrono::seconds(10)) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(10), [&] {
+    return changed_.wait_for(lock, within, [&] {
       return std::find(requests_.begin(), requests_.end(), request) != requests_.end();
     });
   }

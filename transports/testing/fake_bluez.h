@@ -64,6 +64,8 @@ class FakeBluez {
   void set_reply(const std::string& address, const nlohmann::json& behaviour) {
     control("SetReplyBehaviour", g_variant_new("(ss)", address.c_str(), behaviour.dump().c_str()));
   }
+  // Answers the held requests, in order, and holds no more.
+  void release(const std::string& address) { control("Release", g_variant_new("(s)", address.c_str())); }
   void resolve_services(const std::string& address) {
     control("ResolveServices", g_variant_new("(s)", address.c_str()));
   }
