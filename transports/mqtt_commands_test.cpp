@@ -348,38 +348,45 @@ TEST_F(MqttTest, ClosingTheSessionEndsItsCallsAtOnce) {
 // The device answers in order and late: the answer to a login whose link
 // was closed reaches the broker only after the next login to the same device
 // has begun. It is dropped, the next login goes out only once it has come,
-// and gets its own answer; other topics and brokers are not held back.
+// and gets its own answer; other topics and brokers are not held back. A
+// retained message that the broker hands the next link is no answer.
 TEST_F(MqttTest, AnAnswerOwedToAClosedLinkIsDroppedAndHoldsBackOnlyItsDevice) {
   state.timings.rpc = 60s;  // beyond the waits below: only the answer can end the wait
-  Broker broker, other_broker;
-  Peer device(broker.port(), "halvin/1", silent());  // answers when the test says
-  Peer other_topic(broker.port(), "halvin/2", answer_with(R"({"from":"halvin/2"})"));
-  Peer other_broker_device(other_broker.port(), "halvin/1", answer_with(R"({"from":"other broker"})"));
   const std::string right = R"({"method":"login","params":"admin"})";
   const std::string wrong = R"({"method":"login","params":"nimda"})";
+  for (bool retained : {false, true}) {
+    Broker broker, other_broker;
+    Peer device(broker.port(), "halvin/1", silent());  // answers when the test says
+    Peer other_topic(broker.port(), "halvin/2", answer_with(R"({"from":"halvin/2"})"));
+    Peer other_broker_device(other_broker.port(), "halvin/1", answer_with(R"({"from":"other broker"})"));
 
-  ASSERT_TRUE(connect(broker.port()).is_ok());
-  auto first = runtime.start(mqtt_rpc(state, "login", "admin"));
-  ASSERT_TRUE(device.received(right));
-  auto queued = runtime.start(mqtt_rpc(state, "getStatus", nullptr));
-  ASSERT_TRUE(runtime.run(mqtt_disconnect(state)).is_ok());
-  EXPECT_EQ(error_of(TestRuntime::wait(first)), "No hay sesión MQTT directa activa");
-  EXPECT_EQ(error_of(TestRuntime::wait(queued)), "No hay sesión MQTT directa activa");
+    ASSERT_TRUE(connect(broker.port()).is_ok());
+    auto first = runtime.start(mqtt_rpc(state, "login", "admin"));
+    ASSERT_TRUE(device.received(right));
+    auto queued = runtime.start(mqtt_rpc(state, "getStatus", nullptr));
+    ASSERT_TRUE(runtime.run(mqtt_disconnect(state)).is_ok());
+    EXPECT_EQ(error_of(TestRuntime::wait(first)), "No hay sesión MQTT directa activa");
+    EXPECT_EQ(error_of(TestRuntime::wait(queued)), "No hay sesión MQTT directa activa");
+    if (retained) {
+      ASSERT_TRUE(device.retain("halvin/1/response", R"({"retained":true})"));
+    }
 
-  ASSERT_TRUE(connect(broker.port(), "halvin/2").is_ok());
-  EXPECT_EQ(error_of(rpc("getStatus")), R"(<ok {"from":"halvin/2"}>)");
-  ASSERT_TRUE(connect(other_broker.port(), "halvin/1").is_ok());
-  EXPECT_EQ(error_of(rpc("getStatus")), R"(<ok {"from":"other broker"}>)");
+    ASSERT_TRUE(connect(broker.port(), "halvin/2").is_ok());
+    EXPECT_EQ(error_of(rpc("getStatus")), R"(<ok {"from":"halvin/2"}>)");
+    ASSERT_TRUE(connect(other_broker.port(), "halvin/1").is_ok());
+    EXPECT_EQ(error_of(rpc("getStatus")), R"(<ok {"from":"other broker"}>)");
 
-  ASSERT_TRUE(connect(broker.port()).is_ok());
-  auto second = runtime.start(mqtt_rpc(state, "login", "nimda"));
-  EXPECT_FALSE(device.received(wrong, 500ms)) << "sent before the device answered the first login";
-  device.publish("halvin/1/response", R"({"reply":"OK"})");  // the first login's answer
-  ASSERT_TRUE(device.received(wrong));
-  device.publish("halvin/1/response", R"({"error":"Contraseña incorrecta"})");
-  EXPECT_EQ(error_of(TestRuntime::wait(second)), R"(<ok {"error":"Contraseña incorrecta"}>)");
-  // The queued call never went out, so nothing was owed for it.
-  EXPECT_EQ(device.requests(), (std::vector<std::string>{right, wrong}));
+    ASSERT_TRUE(connect(broker.port()).is_ok());
+    auto second = runtime.start(mqtt_rpc(state, "login", "nimda"));
+    EXPECT_FALSE(device.received(wrong, 500ms)) << "sent before the device answered the first login";
+    device.publish("halvin/1/response", R"({"reply":"OK"})");  // the first login's answer
+    ASSERT_TRUE(device.received(wrong));
+    device.publish("halvin/1/response", R"({"error":"Contraseña incorrecta"})");
+    EXPECT_EQ(error_of(TestRuntime::wait(second)), R"(<ok {"error":"Contraseña incorrecta"}>)") << retained;
+    // The queued call never went out, so nothing was owed for it.
+    EXPECT_EQ(device.requests(), (std::vector<std::string>{right, wrong}));
+    runtime.run(mqtt_disconnect(state));
+  }
 }
 
 // A disconnect that comes while a connect still waits for the broker's

@@ -110,6 +110,12 @@ class Peer {
     mosquitto_message_callback_set(mosq_, [](mosquitto*, void* self, const mosquitto_message* m) {
       static_cast<Peer*>(self)->on_request(std::string(static_cast<const char*>(m->payload), m->payloadlen));
     });
+    mosquitto_publish_callback_set(mosq_, [](mosquitto*, void* self, int id) {
+      auto* peer = static_cast<Peer*>(self);
+      std::lock_guard guard(peer->mutex_);
+      peer->acknowledged_.push_back(id);
+      peer->changed_.notify_all();
+    });
     mosquitto_subscribe_callback_set(mosq_, [](mosquitto*, void* self, int, int, const int*) {
       auto* peer = static_cast<Peer*>(self);
       std::lock_guard guard(peer->mutex_);
@@ -138,6 +144,16 @@ class Peer {
     mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 0, false);
   }
 
+  // Publishes a retained message at QoS 1; true once the broker has acknowledged it (up to 5 s).
+  bool retain(const std::string& topic, const std::string& payload) {
+    int id = 0;
+    mosquitto_publish(mosq_, &id, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1, true);
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(5), [&] {
+      return std::find(acknowledged_.begin(), acknowledged_.end(), id) != acknowledged_.end();
+    });
+  }
+
   // Waits up to `within` for `request` to have arrived; false when it did not.
   bool received(const std::string& request, std::chrono::milliseconds within = std::chrono::seconds(10)) {
     std::unique_lock lock(mutex_);
@@ -163,6 +179,7 @@ class Peer {
   std::condition_variable changed_;
   bool subscribed_ = false;
   std::vector<std::string> requests_;
+  std::vector<int> acknowledged_;  // message ids of publishes at QoS 1
 };
 
 // The bytes of MQTT packets, as a broker writes them.

@@ -108,10 +108,7 @@ std::uint64_t OwedAnswers::watch(std::function<void()> ring) {
 void OwedAnswers::forget_watch(std::uint64_t id) {
   std::function<void()> ring;  // released outside the lock
   std::lock_guard guard(mutex_);
-  auto found = watches_.find(id);
-  if (found == watches_.end()) return;
-  ring = std::move(found->second);
-  watches_.erase(found);
+  if (auto node = watches_.extract(id)) ring = std::move(node.mapped());
 }
 
 void OwedAnswers::ring_all() {
