@@ -36,7 +36,7 @@ export function tabSteps(app) {
     statusClass: () => page(`return ${STATUS}.className;`),
     writeLabel: () => page(`return ${WRITE}.textContent;`),
     /** Waits until the write button is offered: the tab's read has filled the form. */
-    loaded: () => app.waitFor(`return ${WRITE}?.disabled === false;`),
+    loaded: (ms) => app.waitFor(`return ${WRITE}?.disabled === false;`, ms),
     apply: () => page(`${WRITE}.click();`),
     refresh: () => page("document.querySelector('.comm-actions .btn:not(.primary)').click();"),
     openTab: (label) => page(`[...document.querySelectorAll('#content .tabs .tab')]
@@ -56,13 +56,16 @@ export async function openPage(app, sim, key) {
   await app.click(`#nav [data-page="${key}"]`);
 }
 
-/** Opens Comunicaciones → "Bluetooth / NTP" and waits until its read has filled the form; answers the tab's steps. */
-export async function openNtpTab(app) {
+/**
+ * Opens Comunicaciones → "Bluetooth / NTP" and waits, at most `ms`, until its
+ * read has filled the form; answers the tab's steps.
+ */
+export async function openNtpTab(app, ms = 10_000) {
   const steps = tabSteps(app);
   await app.click('#nav [data-page="communications"]');
   await app.waitFor("return [...document.querySelectorAll('#content .tabs .tab')].some((t) => t.textContent === 'Bluetooth / NTP');");
   await steps.openTab('Bluetooth / NTP');
   await app.waitFor("return !!document.querySelector('[data-field=\"ntpServer\"]');");
-  await steps.loaded();
+  await steps.loaded(ms);
   return steps;
 }

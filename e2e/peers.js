@@ -3,7 +3,7 @@
 // simulated device's state. Every wait is bounded.
 import { execFileSync, spawn } from 'node:child_process';
 import { chmodSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { connect } from 'node:net';
+import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -85,6 +85,49 @@ export async function startFakeBluez() {
     await end();
     throw error;
   }
+}
+
+/**
+ * A device's weak uplink: a relay on `host`:`port` to the broker on
+ * `host`:`brokerPort` that hands on what the device sends `delayMs` later,
+ * in the order sent, and what the broker sends at once. Resolves with
+ * { port, stop(), answers(topic) }: `answers(topic)` counts the device's
+ * publishes on "{topic}/response" taken in (`sent`) and handed on to the
+ * broker (`delivered`).
+ */
+export async function startSlowUplink(host, port, brokerPort, delayMs) {
+  const sockets = new Set();
+  let sent = '';
+  let delivered = '';
+  const server = createServer((device) => {
+    const broker = connect({ host, port: brokerPort });
+    for (const socket of [device, broker]) {
+      sockets.add(socket);
+      socket.on('error', () => { device.destroy(); broker.destroy(); });
+      socket.on('close', () => { sockets.delete(socket); device.destroy(); broker.destroy(); });
+    }
+    device.on('data', (chunk) => {
+      sent += chunk.toString('latin1');
+      setTimeout(() => {
+        delivered += chunk.toString('latin1');
+        broker.write(chunk);
+      }, delayMs);
+    });
+    broker.on('data', (chunk) => device.write(chunk));
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, resolve);
+  });
+  const count = (text, topic) => text.split(`${topic}/response`).length - 1;
+  return {
+    port,
+    answers: (topic) => ({ sent: count(sent, topic), delivered: count(delivered, topic) }),
+    stop: () => new Promise((resolve) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(resolve);
+    }),
+  };
 }
 
 /** The whole state of the simulated device `sim` (from `startSim`). */

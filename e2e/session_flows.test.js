@@ -61,14 +61,19 @@ test("A's NTP write held, \"Desconectar\", then offline mode or A again: nothing
   seen.forEach(nothingOfA);
 });
 
-test('"Clonar eventos" with chunk 2 held, "Desconectar", then B: B\'s log untouched and the page says the import did not finish', async (t) => {
+// The import's page goes with A's session: its last word is read from the
+// page's node kept aside, which the user no longer sees; the user sees B's
+// session with nothing of A's import.
+test('"Clonar eventos" with chunk 2 held, "Desconectar", then B: B\'s log untouched, the import ended after chunk 1, and B\'s window shows nothing of it', async (t) => {
   const file = join(dir, 'a.csv');
   writeFileSync(file, cloneCsv());
   const seen = await cloneAcrossSessions(app, devices, file);
   t.diagnostic(JSON.stringify(seen));
   assert.deepEqual(seen.chunks, { a: 2, b: 0 });
   assert.equal(seen.log.bAfter, seen.log.bBefore, "B's log untouched");
-  assert.match(seen.shown, /^Error después de importar 100 \/ 250 registros/);
+  assert.match(seen.importSaid, /^Error después de importar 100 \/ 250 registros/, 'the import stopped with a failure on its own page');
+  assert.deepEqual(seen.seen, { status: `CONECTADO · TCP/IP · ${devices.b.host}`, error: null, cloneStatus: '' },
+    "B's session, no error of A's import, B's \"Clonar eventos\" untouched");
 });
 
 // The abandoned calls' native time-outs are 15 s: far beyond this bound.

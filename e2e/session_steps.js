@@ -89,20 +89,29 @@ export async function ntpAcrossSessions(app, devices, next) {
 export const cloneCsv = (rows = CLONE_ROWS) => ['N;Variable;Valor;Fecha y hora;VarType;UnixTime',
   ...Array.from({ length: rows }, (_, i) => `${i + 1};a${i};${i};x;0;${1600000000 + i}`)].join('\n');
 
+const CLONE_STATUS = "return [...document.querySelectorAll('#content .card div.muted')].at(-1).textContent;";
+
+async function openCloneTab(app) {
+  await app.click('#nav [data-page="maintenance"]');
+  await app.waitFor("return [...document.querySelectorAll('#content .tab')].some((t) => t.textContent === 'Clonar eventos');");
+  await app.execute("[...document.querySelectorAll('#content .tab')].find((t) => t.textContent === 'Clonar eventos').click();");
+  await app.waitFor("return !!document.getElementById('clone-file');");
+}
+
 /**
  * Row 2: "Clonar eventos" on A writes `file` (CLONE_ROWS rows, in chunks of
  * 100) while A holds chunk 2; "Desconectar"; log in to B; then A answers.
- * `shown` is the page's status line at the end (the user sees it where the
- * import ran).
+ * `importSaid` is the import's last word in the status line of its page,
+ * which had gone with A's session: the user never sees it, it tells how the
+ * import's flow ended. `seen` is what the user sees then: B's session, the
+ * footer's error line, and the status line of B's "Clonar eventos" opened
+ * again.
  */
 export async function cloneAcrossSessions(app, devices, file) {
   const { a, b } = devices;
   await loginScreen(app);
   await loginTcp(app, a);
-  await app.click('#nav [data-page="maintenance"]');
-  await app.waitFor("return [...document.querySelectorAll('#content .tab')].some((t) => t.textContent === 'Clonar eventos');");
-  await app.execute("[...document.querySelectorAll('#content .tab')].find((t) => t.textContent === 'Clonar eventos').click();");
-  await app.waitFor("return !!document.getElementById('clone-file');");
+  await openCloneTab(app);
   await app.type('#clone-file', file);
   await app.waitFor(`return document.getElementById('content').textContent.includes('${CLONE_ROWS} registro(s) listos para importar.');`);
   const bLog = (await simState(b)).log.length;
@@ -122,10 +131,15 @@ export async function cloneAcrossSessions(app, devices, file) {
     await a.control('/__sim/release', {});
   }
   await sleep(WATCH_MS);
+  const seen = await app.execute(`const byId = (id) => document.getElementById(id);
+    return { status: byId('footer-status').textContent, error: byId('footer-error').hidden ? null : byId('footer-error').textContent };`);
+  await openCloneTab(app);
+  seen.cloneStatus = await app.execute(CLONE_STATUS);
   return {
     chunks: { a: (await requestsTo(a, '/api/v1/log/import')).length, b: (await requestsTo(b, '/api/v1/log/import')).length },
     log: { a: (await simState(a)).log.length, bBefore: bLog, bAfter: (await simState(b)).log.length },
-    shown: await app.execute('return window.cloneStatusLine.textContent;'),
+    importSaid: await app.execute('return window.cloneStatusLine.textContent;'),
+    seen,
   };
 }
 

@@ -24,6 +24,7 @@ Test controls on /, interface org.bluez.Mock:
   Links(address) -> json   ["connect", "disconnect", ...]: the link going up and down so far (Connect,
                            Disconnect, or the device dropping it)
   Requests(address) -> json  the JSON requests the device received
+  Replies(address) -> int    the replies the device has sent so far
   State(address) -> json     the simulated device's whole state
 """
 
@@ -114,6 +115,7 @@ class Peripheral:
         self.writes = []
         self.requests = []
         self.held = []
+        self.replies = 0
 
     def written(self, chrc, value, options):
         self.writes.append({"size": len(value), "type": str(options.get("type", ""))})
@@ -152,6 +154,7 @@ class Peripheral:
         return pieces[:self.behaviour.get("pieces", len(pieces))]
 
     def send(self, chrc, pieces):
+        self.replies += 1
         modbus = mockobject.objects.get(self.path + "/service0010/char0011")
         for piece in pieces:
             if self.behaviour.get("noise") and modbus is not None:
@@ -261,6 +264,11 @@ def Links(self, address):
 @dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")
 def Requests(self, address):
     return json.dumps(PERIPHERALS[address].requests)
+
+
+@dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="i")
+def Replies(self, address):
+    return PERIPHERALS[address].replies
 
 
 @dbus.service.method(bluez5.BLUEZ_MOCK_IFACE, in_signature="s", out_signature="s")

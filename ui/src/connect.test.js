@@ -180,3 +180,25 @@ test('an offline document must be an object of sections', () => {
   startOffline({ wifi_ap: {} });
   assert.deepEqual(currentSession().config, { wifi_ap: {} });
 });
+
+// "Desconectar" with a Bluetooth daemon that does not answer: the session is
+// gone at once, a TCP/IP login starts at once, a Bluetooth login only once
+// the earlier link has closed.
+test('a disconnect forgets the session while its link closes; only a login of its kind waits for the close', async () => {
+  const pending = holdReplies(['bt_disconnect'], (command) => ({ rtu_auth: 'tok', bt_rpc: { reply: 'OK' } })[command] ?? null);
+  await connectBluetooth('AA:BB', 'rtu');
+  calls.length = 0;
+  const closed = disconnectSession();
+  assert.equal(sessionKey(), 'none', 'forgotten while bt_disconnect runs');
+  await connectTcp('10.0.0.5', 'pw');
+  assert.equal(sessionKey(), 'tcp:10.0.0.5');
+  disconnectSession();
+  const bt = connectBluetooth('AA:BB', 'rtu');
+  await turnUntil(() => false, 20);
+  assert.deepEqual(calls.map(([command]) => command), ['bt_disconnect', 'rtu_auth'], 'bt_connect waits for the close');
+  pending.get('bt_disconnect').resolve(null);
+  await closed;
+  await bt;
+  assert.deepEqual(calls.map(([command]) => command), ['bt_disconnect', 'rtu_auth', 'bt_connect', 'bt_rpc']);
+  assert.equal(sessionKey(), 'bt:AA:BB');
+});

@@ -180,10 +180,13 @@ export function dropSession(closed) {
   forgetLastStatus();
 }
 
-// The session ends at once; it is forgotten once its link has closed.
+// The session ends and is forgotten at once, whatever its link's close does:
+// the close goes on behind it, and a connect of the kind waits for it
+// (`linkClosed`). Settles once the link has closed.
 export async function disconnectSession() {
   const closing = session;
   if (closing) queue.end(closing);
-  await closeLink(closing?.kind);
+  const closed = closeLink(closing?.kind);
   dropSession(closing);
+  await closed;
 }

@@ -6,8 +6,7 @@ import { disconnectSession, invokeQueued, openSession, sessionKey, startOffline 
 console.debug = () => {};
 console.error = () => {};
 
-// The login screen shows once the disconnect has ended: a login started earlier
-// would race the native link still closing.
+// Whoever must not race the native link still closing waits for the disconnect.
 test('a disconnect ends only after its native disconnect has ended, whatever that answers', async () => {
   const answer = (held) => held.resolve(null);
   const fail = (held) => held.reject('BLE not connected');

@@ -21,7 +21,6 @@ let currentTab = 0;
 let cleanup = null;
 let generation = 0;
 let errorTimer = null;
-let losing = false;
 
 function runCleanup() {
   const stop = cleanup;
@@ -140,24 +139,21 @@ export async function refreshDeviceCard() {
   }
 }
 
-async function leaveSession() {
+// The login screen shows at once; the link closes behind it.
+function leaveSession() {
   stopWatchdog();
   runCleanup();
-  await disconnectSession();
+  disconnectSession();
   hideError();
   showLoginScreen();
 }
 
-export async function appConnectionLost() {
-  if (losing || !hasSession()) return;
-  losing = true;
-  try {
-    await leaveSession();
-    showLoginError('Se perdió la conexión con el equipo.');
-    countdown(byId('login-connect'), RECONNECT_SECONDS, (n) => `Reconectar (${n}s)`);
-  } finally {
-    losing = false;
-  }
+// Once per loss: the session is gone as soon as the login screen shows.
+export function appConnectionLost() {
+  if (!hasSession()) return;
+  leaveSession();
+  showLoginError('Se perdió la conexión con el equipo.');
+  countdown(byId('login-connect'), RECONNECT_SECONDS, (n) => `Reconectar (${n}s)`);
 }
 
 export function enterApp() {
