@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -583,51 +584,68 @@ class FewDescriptors {
   rlimit saved_{};
 };
 
+// What a device downloads from a serving that `idle` silent peers reached
+// first, while the process can open only `free` more descriptors (none
+// lowered when absent).
+struct ServedPastIdlePeers {
+  ServeOutcome outcome{ServeOutcome::Kind::failed, "not answered"};
+  std::string received;
+  std::string out;
+};
+
+ServedPastIdlePeers serve_past_idle_peers(const Bytes& image, int idle_peers, std::optional<int> free) {
+  ServedPastIdlePeers served;
+  asio::io_context io;
+  std::string error;
+  auto listener = start_ota_server(io.get_executor(), loopback(), "firmware.bin", error);
+  EXPECT_TRUE(listener) << error;
+  if (!listener) return served;
+  int port = url_port(listener->url);
+  std::vector<int> idle;
+  for (int i = 0; i < idle_peers; ++i) idle.push_back(connect_loopback(loopback(), port));
+  int device = connect_loopback(loopback(), port);
+  const std::string request = "GET /firmware.bin HTTP/1.1\r\n\r\n";
+  ::send(device, request.data(), request.size(), MSG_NOSIGNAL);
+  auto stop = std::make_shared<ServingStop>();
+  auto serving = [&]() -> asio::awaitable<void> {
+    served.outcome = co_await serve_firmware_timeout(std::move(listener->acceptor), image, EventSink{}, stop,
+                                                     std::chrono::steady_clock::now() + 20s);
+    stop->request();
+  };
+  asio::co_spawn(io, serving, asio::detached);
+  testing::internal::CaptureStdout();
+  {
+    std::optional<FewDescriptors> few;
+    if (free) few.emplace(*free);
+    std::thread reader([&] {
+      char buffer[65536];
+      ssize_t n;
+      while ((n = ::recv(device, buffer, sizeof buffer, 0)) > 0) served.received.append(buffer, std::size_t(n));
+    });
+    io.run();
+    reader.join();
+  }
+  served.out = testing::internal::GetCapturedStdout();
+  ::close(device);
+  for (int fd : idle) ::close(fd);
+  return served;
+}
+
 // Peers that connect and say nothing may take every descriptor the program
 // has left: the device that connects after them is served all the same.
 TEST(OtaServer, AcceptsThatFailForLackOfDescriptorsAreNotOfTheFour) {
   ScopedSetting<std::chrono::steady_clock::duration> request_wait(request_limit(), 20s);
   ScopedSetting<std::chrono::steady_clock::duration> pause(accept_pause(), 1ms);
+  const Bytes image = pattern(kBufferedImage);
+  // The sanitizers' type checks open a pipe the first time they meet a
+  // type: a serving with descriptors to spare meets them first.
+  serve_past_idle_peers(image, 0, std::nullopt);
   // Room for two accepted at a time: the accept fails four times or more
   // before the device's turn.
-  constexpr int kIdle = 8, kFree = 2;
-  const Bytes image = pattern(kBufferedImage);
-  asio::io_context io;
-  std::string error;
-  auto listener = start_ota_server(io.get_executor(), loopback(), "firmware.bin", error);
-  ASSERT_TRUE(listener) << error;
-  int port = url_port(listener->url);
-  std::vector<int> idle;
-  for (int i = 0; i < kIdle; ++i) idle.push_back(connect_loopback(loopback(), port));
-  int device = connect_loopback(loopback(), port);
-  const std::string request = "GET /firmware.bin HTTP/1.1\r\n\r\n";
-  ::send(device, request.data(), request.size(), MSG_NOSIGNAL);
-  auto stop = std::make_shared<ServingStop>();
-  ServeOutcome outcome{ServeOutcome::Kind::failed, "not answered"};
-  auto serving = [&]() -> asio::awaitable<void> {
-    outcome = co_await serve_firmware_timeout(std::move(listener->acceptor), image, EventSink{}, stop,
-                                              std::chrono::steady_clock::now() + 20s);
-    stop->request();
-  };
-  asio::co_spawn(io, serving, asio::detached);
-  std::string received;
-  testing::internal::CaptureStdout();
-  {
-    FewDescriptors few(kFree);
-    std::thread reader([&] {
-      char buffer[65536];
-      ssize_t n;
-      while ((n = ::recv(device, buffer, sizeof buffer, 0)) > 0) received.append(buffer, std::size_t(n));
-    });
-    io.run();
-    reader.join();
-  }
-  std::string out = testing::internal::GetCapturedStdout();
-  ::close(device);
-  for (int fd : idle) ::close(fd);
-  EXPECT_EQ(outcome.kind, ServeOutcome::Kind::completed) << outcome.error;
-  EXPECT_TRUE(received == head_for(image.size()) + as_text(image));
-  EXPECT_THAT(out, StartsWith("[ota-server] conexión 1 desde"));
+  auto served = serve_past_idle_peers(image, 8, 2);
+  EXPECT_EQ(served.outcome.kind, ServeOutcome::Kind::completed) << served.outcome.error;
+  EXPECT_TRUE(served.received == head_for(image.size()) + as_text(image));
+  EXPECT_THAT(served.out, StartsWith("[ota-server] conexión 1 desde"));
 }
 
 }  // namespace
