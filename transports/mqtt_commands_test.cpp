@@ -292,6 +292,7 @@ TEST_F(MqttTest, LateRepliesAreDroppedUntilACallWaits) {
   Broker broker;
   Peer device(broker.port(), "halvin/1", silent());
   ASSERT_TRUE(connect(broker.port()).is_ok());
+  ASSERT_TRUE(broker.program_subscribed(1));
   device.publish("halvin/1/response", R"({"stray":1})");
   // It arrives while no call waits.
   MqttReplySlot& replies = *state.session->pending_reply;
