@@ -8,6 +8,7 @@
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,6 +51,12 @@ class AsyncMutex {
         },
         asio::use_awaitable);
     co_return Guard(this);
+  }
+
+  // How many wait for the lock at this moment.
+  std::size_t waiting() {
+    std::lock_guard guard(mutex_);
+    return waiters_.size();
   }
 
  private:

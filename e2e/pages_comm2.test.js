@@ -39,6 +39,10 @@ const waitStatus = (expected, ms = 10_000) => app.waitFor(
   `return document.querySelector('.comm-actions .muted')?.textContent === ${JSON.stringify(expected)};`, ms);
 const waitPill = (expected, ms = 10_000) => app.waitFor(
   `return document.querySelector('#content .conn-state')?.textContent === ${JSON.stringify(expected)};`, ms);
+const waitHeld = async (count) => {
+  for (let i = 0; i < 200 && (await control('/__sim/held')).waiting !== count; i += 1) await sleep(50);
+  assert.equal((await control('/__sim/held')).waiting, count, 'requests the device holds');
+};
 const waitLoaded = () => app.waitFor("return document.querySelector('.comm-actions .btn.primary')?.disabled === false;");
 const apply = () => page("document.querySelector('.comm-actions .btn.primary').click();");
 const openTab = (label) => page(`[...document.querySelectorAll('#content .tabs .tab')]
@@ -102,18 +106,22 @@ test('Módem: limited to the BG96, bands chosen and written', async () => {
 });
 
 test('Módem: a read answered after a write does not bring the old values back', async () => {
-  const PAUSE_S = 1.5;
+  const read = { method: 'GET', path: '/api/v1/config/modem' };
   const stored = (await control('/__sim/state')).sections.modem;
   await control('/__sim/behaviour', {
-    reply: { status: 200, body: JSON.stringify({ ok: true, error: null, data: stored }), pause_s: PAUSE_S },
-    count: 1, only: { method: 'GET', path: '/api/v1/config/modem' },
+    reply: { status: 200, body: JSON.stringify({ ok: true, error: null, data: stored }) }, count: 1, only: read,
   });
-  const sent = Date.now();
-  await clickButton('Actualizar');
-  await setText('APN', 'nuevo.apn');
-  await apply();
-  await waitStatus('Guardado');
-  await sleep(Math.max(0, sent + PAUSE_S * 1000 + 500 - Date.now()));
+  await control('/__sim/hold', read);
+  try {
+    await clickButton('Actualizar');
+    await waitHeld(1);  // the read has reached the device before the write
+    await setText('APN', 'nuevo.apn');
+    await apply();
+    await waitStatus('Guardado');
+  } finally {
+    await control('/__sim/release', {});
+  }
+  await waitHeld(0);  // the old values are on their way back
   assert.equal(await prop('APN', 'value'), 'nuevo.apn');
   assert.equal((await control('/__sim/state')).sections.modem.apn, 'nuevo.apn');
 });

@@ -297,7 +297,9 @@ TEST_F(Bluetooth, ClosingTheLinkEndsItsCallsAtOnce) {
     ASSERT_EQ(bluez.requests(kHalvin).size(), before + 1) << c.close << ": the device holds the first request";
     calls.push_back(runtime.start(bt_rpc(state, "getIoStatus", nullptr)));
     calls.push_back(runtime.start(bt_rpc(state, "getSlaves", nullptr)));
-    std::this_thread::sleep_for(100ms);  // time for both to take their turn behind the first
+    // Both hold the closing link and wait for their turn behind the first.
+    for (int i = 0; i < 1000 && state.op_lock.waiting() < 2; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(state.op_lock.waiting(), 2u) << c.close;
 
     ASSERT_TRUE(c.run().is_ok()) << c.close;
     for (auto& call : calls) EXPECT_EQ(TestRuntime::wait(call, 20s).error(), "No hay conexión BT activa") << c.close;

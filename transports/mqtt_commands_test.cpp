@@ -4,6 +4,7 @@
 #include "sim/sim_device.h"
 #include "transports/libmosquitto.h"
 #include "transports/mqtt_commands.h"
+#include "transports/mqtt_reply.h"
 #include "transports/mqtt_settings.h"
 #include "transports/mqtt_test_peers.h"
 #include "transports/test_runtime.h"
@@ -291,8 +292,12 @@ TEST_F(MqttTest, LateRepliesAreDroppedUntilACallWaits) {
   Broker broker;
   Peer device(broker.port(), "halvin/1", silent());
   ASSERT_TRUE(connect(broker.port()).is_ok());
+  ASSERT_TRUE(broker.program_subscribed(1));
   device.publish("halvin/1/response", R"({"stray":1})");
-  std::this_thread::sleep_for(200ms);  // arrives while no call waits
+  // It arrives while no call waits.
+  MqttReplySlot& replies = *state.session->pending_reply;
+  for (int i = 0; i < 1000 && replies.dropped() == 0; ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(replies.dropped(), 1u);
   EXPECT_EQ(error_of(rpc("getIoStatus")), "Timeout (300ms) esperando respuesta MQTT para 'getIoStatus'");
 
   auto waiting = runtime.start(mqtt_rpc(state, "getSlaves", nullptr));
@@ -336,7 +341,10 @@ TEST_F(MqttTest, ClosingTheSessionEndsItsCallsAtOnce) {
     ASSERT_TRUE(device.received(R"({"method":"getStatus","params":null})")) << c.close;
     calls.push_back(runtime.start(mqtt_rpc(state, "getIoStatus", nullptr)));
     calls.push_back(runtime.start(mqtt_rpc(state, "getSlaves", nullptr)));
-    std::this_thread::sleep_for(100ms);  // time for both to take their turn behind the first
+    // Both hold the closing session and wait for their turn behind the first.
+    AsyncMutex& turns = *state.session->rpc_lock;
+    for (int i = 0; i < 1000 && turns.waiting() < 2; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(turns.waiting(), 2u) << c.close;
 
     ASSERT_TRUE(c.run(broker.port()).is_ok()) << c.close;
     for (auto& call : calls)

@@ -4,6 +4,7 @@
 
 #include <asio/experimental/concurrent_channel.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,10 +40,20 @@ struct MqttReplySlot {
   // Hands the delivery to the waiting call; dropped when none waits.
   void deliver(MqttDelivery delivery) {
     std::lock_guard guard(mutex_);
-    if (auto sender = std::exchange(sender_, nullptr)) sender->try_send(asio::error_code{}, std::move(delivery));
+    if (auto sender = std::exchange(sender_, nullptr))
+      sender->try_send(asio::error_code{}, std::move(delivery));
+    else
+      ++dropped_;
+  }
+
+  // How many deliveries came while no call waited.
+  std::size_t dropped() {
+    std::lock_guard guard(mutex_);
+    return dropped_;
   }
 
  private:
   std::mutex mutex_;
   std::shared_ptr<MqttReplyChannel> sender_;
+  std::size_t dropped_ = 0;
 };

@@ -40,7 +40,8 @@ class Broker {
     char pattern[] = "/tmp/tamvik-mqtt-XXXXXX";
     dir_ = ::mkdtemp(pattern);
     std::ofstream conf(dir_ + "/mosquitto.conf");
-    conf << "listener " << port_ << " " << peer_host() << "\npersistence false\n";
+    // Every packet is logged: tests wait for what the broker has done.
+    conf << "listener " << port_ << " " << peer_host() << "\npersistence false\nlog_type all\n";
     if (users.empty()) {
       conf << "allow_anonymous true\n";
     } else {
@@ -79,12 +80,23 @@ class Broker {
   // Waits up to 10 s until the broker's log tells that `count` of the
   // program's clients have left, by DISCONNECT or by closing the connection.
   bool clients_left(std::size_t count) {
-    const std::regex left("Client tamvik-cfg-\\d+ (disconnected|closed its connection)\\.");
+    return logged(std::regex("Client tamvik-cfg-\\d+ (disconnected|closed its connection)\\."), count);
+  }
+
+  // Waits up to 10 s until the broker's log tells that it has taken `count`
+  // subscriptions of the program's clients: messages published from then
+  // on reach them.
+  bool program_subscribed(std::size_t count) {
+    return logged(std::regex("Sending SUBACK to tamvik-cfg-\\d+"), count);
+  }
+
+ private:
+  bool logged(const std::regex& line, std::size_t count) {
     for (int i = 0; i < 500; ++i) {
       std::stringstream log;
       log << std::ifstream(dir_ + "/broker.log").rdbuf();
       const std::string text = log.str();
-      if (static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), left),
+      if (static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), line),
                                                  std::sregex_iterator())) >= count)
         return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -92,7 +104,6 @@ class Broker {
     return false;
   }
 
- private:
   std::uint16_t port_;
   std::string dir_;
   pid_t pid_ = -1;
