@@ -192,7 +192,7 @@ function follow({
     }));
     // A failure once the session has ended is only that end's.
     const answered = (answer) => {
-      if (currentSession() !== session || (session && !isCurrent(session))) return false;
+      if (!isCurrent(session)) return false;
       served.answer = answer;
       if (answer.error !== null && serving === served) serving = null;
       feed({ type: 'answer', ...answer });
